@@ -1,0 +1,107 @@
+#include "platform/runtime/code_page.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+struct IconvCloser {
+  void operator()(iconv_t cd) const { iconv_close(cd); }
+};
+using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
+
+IconvHandle open_converter(const std::string& from, const std::string& to) {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
+  return IconvHandle(cd);
+}
+
+// Runs the whole input through the converter. Where the input cannot be
+// converted, `skip` input bytes are dropped and `replacement` is written.
+std::string run(iconv_t cd, std::string_view input, size_t skip, std::string_view replacement) {
+  std::string out;
+  out.reserve(input.size() * 2 + 16);
+  std::string chunk(4096, '\0');
+  auto* in = const_cast<char*>(input.data());
+  size_t in_left = input.size();
+  while (in_left > 0) {
+    char* dst = chunk.data();
+    size_t dst_left = chunk.size();
+    size_t r = iconv(cd, &in, &in_left, &dst, &dst_left);
+    out.append(chunk.data(), chunk.size() - dst_left);
+    if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // EILSEQ or EINVAL: an unconvertible or incomplete sequence.
+    out += replacement;
+    size_t n = std::min(skip, in_left);
+    in += n;
+    in_left -= n;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  char* dst = chunk.data();
+  size_t dst_left = chunk.size();
+  iconv(cd, nullptr, nullptr, &dst, &dst_left);
+  out.append(chunk.data(), chunk.size() - dst_left);
+  return out;
+}
+
+std::string convert_known(std::string_view bytes, const char* from, const char* to) {
+  return convert_charset(bytes, from, to).value_or(std::string());
+}
+
+}  // namespace
+
+std::optional<std::string> convert_charset(std::string_view bytes, const std::string& from,
+                                           const std::string& to) {
+  // Through UTF-32 in two steps, so that a bad input byte and a character the
+  // target cannot hold each become exactly one "?".
+  const std::string wide = "UTF-32LE";
+  IconvHandle decode = open_converter(from, wide);
+  IconvHandle encode = open_converter(wide, to);
+  IconvHandle question = open_converter("ASCII", to);
+  if (!decode || !encode || !question) return std::nullopt;
+  const std::string_view wide_question("?\0\0\0", 4);
+  std::string code_points = run(decode.get(), bytes, 1, wide_question);
+  std::string target_question = run(question.get(), "?", 1, "");
+  return run(encode.get(), code_points, 4, target_question);
+}
+
+std::u16string gbk_to_utf16(std::string_view text) {
+  std::string bytes = convert_known(text, "CP936", "UTF-16LE");
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return out;
+}
+
+GbkText utf16_to_gbk(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return convert_known(bytes, "UTF-16LE", "CP936");
+}
+
+std::string gbk_to_utf8(std::string_view text) { return convert_known(text, "CP936", "UTF-8"); }
+
+GbkText utf8_to_gbk(std::string_view text) { return convert_known(text, "UTF-8", "CP936"); }
+
+ByteSet ansi_to_utf16(const GbkText& text, bool drop_terminator) {
+  if (text.empty()) return {};
+  // Like the Windows call over a terminated string: the text ends at its first zero.
+  ByteSet out = to_byte_set(convert_known(std::string_view(text.c_str()), "CP936", "UTF-16LE"));
+  if (!drop_terminator) out.insert(out.end(), {0, 0});
+  return out;
+}
+
+GbkText utf16_to_ansi(const ByteSet& bytes) {
+  std::string_view units = as_chars(bytes).substr(0, bytes.size() / 2 * 2);
+  GbkText text = convert_known(units, "UTF-16LE", "CP936");
+  return text.substr(0, text.find('\0'));
+}

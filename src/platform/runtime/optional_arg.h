@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+// An optional argument: a value and whether the caller gave it. Routines put
+// their stated default in place of an argument that was not given, and some
+// (the HTTP clients) behave differently when a value was given at all.
+template <typename T>
+struct OptionalArg {
+  T value{};
+  bool given = false;
+
+  OptionalArg() = default;
+  OptionalArg(T v) : value(std::move(v)), given(true) {}  // NOLINT(google-explicit-constructor): reads like a plain argument
+
+  T value_or(T fallback) const { return given ? value : std::move(fallback); }
+};

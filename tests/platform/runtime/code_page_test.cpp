@@ -1,0 +1,38 @@
+#include "platform/runtime/code_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const GbkText kZhong = "\xD6\xD0";  // 中 in GBK
+
+TEST(CodePage, AnsiToUtf16AddsTerminatorUnlessDropped) {
+  EXPECT_EQ(ansi_to_utf16("ab"), (ByteSet{0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(ansi_to_utf16("ab", true), (ByteSet{0x61, 0x00, 0x62, 0x00}));
+  EXPECT_EQ(ansi_to_utf16(kZhong), (ByteSet{0x2D, 0x4E, 0x00, 0x00}));
+  EXPECT_TRUE(ansi_to_utf16("").empty());
+}
+
+TEST(CodePage, Utf16ToAnsiIgnoresOddByteAndStopsAtZero) {
+  EXPECT_EQ(utf16_to_ansi(ByteSet{0x61, 0x00, 0x62, 0x00, 0x63}), "ab");
+  EXPECT_EQ(utf16_to_ansi(ByteSet{0x2D, 0x4E, 0x00, 0x00, 0x61, 0x00}), kZhong);
+  EXPECT_EQ(utf16_to_ansi(ByteSet{}), "");
+}
+
+TEST(CodePage, RoundTripsThroughUtf8) {
+  EXPECT_EQ(gbk_to_utf8(kZhong + "x"), "\xE4\xB8\xADx");
+  EXPECT_EQ(utf8_to_gbk("\xE4\xB8\xADx"), kZhong + "x");
+  EXPECT_EQ(utf16_to_gbk(gbk_to_utf16(kZhong)), kZhong);
+}
+
+TEST(CodePage, UnconvertibleBytesBecomeQuestionMarks) {
+  EXPECT_EQ(gbk_to_utf8("a\xFF" "b"), "a?b");
+  EXPECT_EQ(utf8_to_gbk("\xF0\x9F\x98\x80"), "?");  // no GBK form for an emoji
+}
+
+TEST(CodePage, UnknownCharsetIsReported) {
+  EXPECT_FALSE(convert_charset("x", "no-such-charset", "CP936").has_value());
+  EXPECT_EQ(convert_charset("\xE4\xB8\xAD", "utf-8", "CP936"), kZhong);
+}
+
+}  // namespace
