@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/runtime/byte_set.h"
+#include "platform/runtime/gbk_text.h"
+
+// A colour as 0x00BBGGRR. kNoColor marks a cell without a colour of its own,
+// where the grid's colour applies; anything above 0x00FFFFFF is no real colour.
+using GridColor = std::uint32_t;
+inline constexpr GridColor kNoColor = 0xFF000000;
+inline constexpr bool is_real_color(GridColor color) { return color <= 0x00FFFFFF; }
+
+// Cell state bits, as the grid file stores them.
+inline constexpr std::int32_t kCellReadOnly = 0x08;
+inline constexpr std::int32_t kCellFixed = 0x10;
+inline constexpr std::int32_t kCellChanged = 0x20;
+
+// Cell text formats are DrawText flag sets.
+inline constexpr std::int32_t kFormatLeft = 0x0;
+inline constexpr std::int32_t kFormatCenter = 0x1;
+inline constexpr std::int32_t kFormatRight = 0x2;
+inline constexpr std::int32_t kFormatVerticalCenter = 0x4;
+inline constexpr std::int32_t kFormatBottom = 0x8;
+inline constexpr std::int32_t kFormatWordBreak = 0x10;
+inline constexpr std::int32_t kFormatSingleLine = 0x20;
+inline constexpr std::int32_t kFormatNoPrefix = 0x800;
+inline constexpr std::int32_t kNewCellFormat = kFormatNoPrefix | kFormatSingleLine | kFormatVerticalCenter;
+inline constexpr std::int32_t kNewCellMargin = 9;
+
+// A font as a LOGFONTA describes it; the grid file stores it in that layout.
+struct LogFont {
+  std::int32_t height = 0;
+  std::int32_t width = 0;
+  std::int32_t escapement = 0;
+  std::int32_t orientation = 0;
+  std::int32_t weight = 0;
+  std::uint8_t italic = 0;
+  std::uint8_t underline = 0;
+  std::uint8_t strike_out = 0;
+  std::uint8_t char_set = 0;
+  std::uint8_t out_precision = 0;
+  std::uint8_t clip_precision = 0;
+  std::uint8_t quality = 0;
+  std::uint8_t pitch_and_family = 0;
+  std::array<char, 32> face_name{};  // GBK, zero-terminated unless all 32 bytes are used
+
+  bool operator==(const LogFont&) const = default;
+};
+
+// Whether two fonts look the same to the grid: face name (up to its zero),
+// height, weight, italic, underline and strike-out agree. Other fields do not count.
+bool fonts_look_alike(const LogFont& a, const LogFont& b);
+
+// One cell. A fresh cell is what the grid makes for a new row or column.
+struct GridCell {
+  GbkText text;
+  std::int32_t check_value = 0;
+  ByteSet picture;                // encoded picture bytes, empty when none
+  std::optional<LogFont> font;    // empty: the grid's default font
+  GridColor background_color = kNoColor;
+  GridColor text_color = kNoColor;
+  std::int32_t format = kNewCellFormat;
+  std::int32_t attribute = 0;
+  std::int32_t margin = kNewCellMargin;
+  bool second_attribute = false;
+  std::int32_t state = 0;
+
+  bool operator==(const GridCell&) const = default;
+};
