@@ -1,0 +1,73 @@
+#include "web/url_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kMixedCaseUrl = "HTTPS://Www.Example.COM:8443/Path/To?q=A#Top";
+
+TEST(UrlHost, TakesTheLowerCasedHost) {
+  struct Case {
+    std::string url;
+    OptionalArg<bool> root_domain_only;
+    OptionalArg<bool> keep_port;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {kMixedCaseUrl, {}, {}, "www.example.com"},
+      {kMixedCaseUrl, {}, true, "www.example.com:8443"},
+      {kMixedCaseUrl, true, {}, "example.com"},
+      {kMixedCaseUrl, true, true, "example.com:8443"},
+      {kMixedCaseUrl, false, false, "www.example.com"},
+      {"http://a.b.c", {}, {}, "a.b.c"},
+      {"Www.A.com/x", {}, {}, "www.a.com"},  // no scheme
+      {"www.a.com", {}, {}, "www.a.com"},
+      {"http://localhost:81/", true, {}, "localhost"},
+      {"", {}, {}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(url_host(c.url, c.root_domain_only, c.keep_port), c.expected) << "'" << c.url << "'";
+  }
+}
+
+TEST(UrlPort, ReadsThePortOrTheSchemeDefault) {
+  struct Case {
+    std::string url;
+    std::int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"https://a.com/x", 443},
+      {"HTTPS://a.com", 443},
+      {"http://a.com/x", 80},
+      {"a.com:8080/x", 8080},
+      {"http://a.com:8080/x", 8080},
+      {kMixedCaseUrl, 8443},
+      {"a.com/x", 80},
+      {"http://a.com:/x", 0},
+      {"http://[::1]:81/", 81},  // the last ":" counts
+      {"http://a.com:\xA3\xB8\xA3\xB0/", 80},  // full-width digits
+      {"http://a.com:12ab/", 12},
+  };
+  for (const auto& c : cases) EXPECT_EQ(url_port(c.url), c.expected) << "'" << c.url << "'";
+}
+
+TEST(UrlPath, TakesTheRestAfterTheHostInItsOwnCase) {
+  struct Case {
+    std::string url;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"https://a.com", "/"},
+      {"https://a.com/", "/"},
+      {kMixedCaseUrl, "/Path/To?q=A#Top"},
+      {"http://a.com:8080/p?x=/y", "/p?x=/y"},
+      {"a.com/X", "/X"},
+      {"", "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(url_path(c.url), c.expected) << "'" << c.url << "'";
+}
+
+}  // namespace
