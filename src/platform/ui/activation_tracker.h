@@ -1,0 +1,15 @@
+#pragma once
+
+class Window;
+
+// Keeps got_focus to one per activation. The layer raises got_focus itself the
+// moment it activates a window, as the activation is synchronous for the
+// program; the platform's own activation events for those requests come later
+// and must not raise it a second time. Any other activation is the user's.
+// The layer has activated window and raised its got_focus; platform_pending
+// says the platform has yet to report that activation.
+void note_layer_activation(Window& window, bool platform_pending);
+// Whether the platform's activation of window is a new one to report.
+bool take_platform_activation(Window& window);
+void note_platform_deactivation(Window& window);
+void forget_window_activation(Window& window);

@@ -1,0 +1,237 @@
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/runtime/code_page.h"
+#include "platform/ui/activation_tracker.h"
+
+namespace {
+
+struct LoadedWindow {
+  std::unique_ptr<Window> window;
+  Window* owner = nullptr;
+};
+
+struct LayerState {
+  std::vector<LoadedWindow> windows;
+  std::vector<Window*> dying;
+  std::vector<void (*)()> exit_routines;
+  bool ending = false;
+  bool loop_running = false;
+};
+
+LayerState& layer() {
+  static LayerState state;
+  return state;
+}
+
+bool contains(const std::vector<Window*>& list, const Window* window) {
+  return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+std::vector<Window*> windows_owned_by(const Window& owner) {
+  std::vector<Window*> owned;
+  for (const auto& entry : layer().windows) {
+    if (entry.owner == &owner) owned.push_back(entry.window.get());
+  }
+  return owned;
+}
+
+std::unique_ptr<Window> take_from_layer(Window& window) {
+  auto& windows = layer().windows;
+  const auto found = std::find_if(windows.begin(), windows.end(), [&](const LoadedWindow& entry) {
+    return entry.window.get() == &window;
+  });
+  if (found == windows.end()) return nullptr;
+  auto taken = std::move(found->window);
+  windows.erase(found);
+  return taken;
+}
+
+void destroy_now(Window& window) {
+  auto& dying = layer().dying;
+  if (contains(dying, &window)) return;
+  dying.push_back(&window);
+  for (Window* owned : windows_owned_by(window)) destroy_now(*owned);
+  if (!layer().ending) run_handler(window.handlers.will_be_destroyed);
+  forget_window_activation(window);
+  auto doomed = take_from_layer(window);
+  doomed.reset();
+  dying.erase(std::find(dying.begin(), dying.end(), &window));
+  if (layer().windows.empty() && layer().loop_running) QCoreApplication::quit();
+}
+
+Window* layer_window(QWidget* widget) {
+  for (const auto& entry : layer().windows) {
+    if (entry.window.get() == widget) return entry.window.get();
+  }
+  return nullptr;
+}
+
+// A modal window ends; its owner, or whichever window was active before it,
+// becomes active again and hears of it as any activation.
+void run_modal_loop(Window& window, QPointer<Window> previous) {
+  QEventLoop loop;
+  QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (previous && previous->isVisible()) activate_window(*previous);
+}
+
+void substitute_system_faces() {
+  const QStringList installed = QFontDatabase::families();
+  for (const char* face : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"}) {
+    if (!installed.contains(QString::fromLatin1(face))) continue;
+    for (const char* system_face : {"微软雅黑", "Microsoft YaHei", "宋体", "SimSun"}) {
+      QFont::insertSubstitution(QString::fromUtf8(system_face), QString::fromLatin1(face));
+    }
+    return;
+  }
+}
+
+class DragFilter : public QObject {
+ public:
+  DragFilter(QWidget& handle, Window& window) : QObject(&handle), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) press(*static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::MouseMove) drag(*static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void press(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return;
+    dragging_ = true;
+    grab_offset_ = event.globalPosition().toPoint() - QPoint(window_.window_left(), window_.window_top());
+  }
+
+  void drag(const QMouseEvent& event) {
+    if (!dragging_ || !(event.buttons() & Qt::LeftButton)) return;
+    const QPoint place = event.globalPosition().toPoint() - grab_offset_;
+    window_.move_window(place.x(), place.y(), window_.window_width(), window_.window_height());
+  }
+
+  Window& window_;
+  bool dragging_ = false;
+  QPoint grab_offset_;
+};
+
+}  // namespace
+
+void start_window_layer() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  substitute_system_faces();
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool modal) {
+  if (!window) return nullptr;
+  QPointer<Window> loaded(window.get());
+  QPointer<Window> previous(layer_window(QApplication::activeWindow()));
+  if (parent != nullptr) window->setParent(parent, window->windowFlags());
+  if (modal) window->setWindowModality(Qt::ApplicationModal);
+  layer().windows.push_back({std::move(window), parent});
+
+  run_handler(loaded->handlers.created);
+  if (loaded) loaded->report_loaded_position();
+  if (loaded && loaded->definition().visible) {
+    loaded->show();
+    activate_window(*loaded);
+  }
+  if (loaded && modal) run_modal_loop(*loaded, previous);
+  return loaded.data();
+}
+
+void activate_window(Window& window) {
+  window.raise();
+  const bool platform_pending = !window.isActiveWindow();
+  window.activateWindow();
+  note_layer_activation(window, platform_pending);
+  run_handler(window.handlers.got_focus);
+}
+
+void destroy_window(Window& window, bool at_once) {
+  if (at_once) {
+    destroy_now(window);
+    return;
+  }
+  QMetaObject::invokeMethod(&window, [&window] { destroy_now(window); }, Qt::QueuedConnection);
+}
+
+void run_message_loop() {
+  if (layer().windows.empty()) return;
+  layer().loop_running = true;
+  QApplication::exec();
+  layer().loop_running = false;
+}
+
+void process_events() { QCoreApplication::processEvents(); }
+
+void register_exit_routine(void (*routine)()) {
+  auto& routines = layer().exit_routines;
+  if (std::find(routines.begin(), routines.end(), routine) == routines.end()) routines.push_back(routine);
+}
+
+void run_exit_routines() {
+  const auto routines = std::move(layer().exit_routines);
+  layer().exit_routines.clear();
+  for (auto* routine : routines) routine();
+}
+
+void end_program(int exit_code) {
+  layer().ending = true;
+  while (!layer().windows.empty()) {
+    Window& last = *layer().windows.back().window;
+    last.handlers = {};
+    if (contains(layer().dying, &last)) {
+      // Its own will_be_destroyed ended the program; let it go with the process.
+      (void)layer().windows.back().window.release();
+      layer().windows.pop_back();
+      continue;
+    }
+    destroy_now(last);
+  }
+  run_exit_routines();
+  std::fflush(nullptr);
+  std::_Exit(exit_code);
+}
+
+GbkText fatal_error_text(OptionalArg<std::int32_t> error_number, const GbkText& message) {
+  GbkText text = utf8_to_gbk("运行时出错!") + "\n\n";
+  if (error_number.given) text += utf8_to_gbk("错误代码：") + std::to_string(error_number.value) + "\n\n";
+  if (!message.empty()) text += utf8_to_gbk("错误信息：") + message + "\n";
+  return text;
+}
+
+void show_fatal_error(OptionalArg<std::int32_t> error_number, const GbkText& message) {
+  const std::string text = gbk_to_utf8(fatal_error_text(error_number, message));
+  std::fputs(text.c_str(), stderr);
+  // Nobody could close a box on the offscreen platform; the text above tells it.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+      QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"), QString::fromStdString(text));
+    box.exec();
+  }
+  layer().exit_routines.clear();
+  std::fflush(nullptr);
+  std::_Exit(-1);
+}
+
+int screen_width() { return QGuiApplication::primaryScreen()->geometry().width(); }
+int screen_height() { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+void make_drag_handle(QWidget& handle, Window& window) { handle.installEventFilter(new DragFilter(handle, window)); }
