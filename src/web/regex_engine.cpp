@@ -1,0 +1,110 @@
+#include "web/regex_engine.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+namespace {
+
+// Keeps a runaway pattern from taking the machine: the engine gives up (and the
+// execution fails) instead of backtracking without end or growing without bound.
+constexpr std::uint32_t match_step_limit = 10'000'000;
+constexpr std::uint32_t match_heap_limit_kib = 64 * 1024;
+
+PCRE2_SPTR units(const std::u16string& text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
+
+template <typename T, void (*Free)(T*)>
+struct Freer {
+  void operator()(T* p) const { Free(p); }
+};
+using CompileContext = std::unique_ptr<pcre2_compile_context, Freer<pcre2_compile_context, pcre2_compile_context_free>>;
+using MatchContext = std::unique_ptr<pcre2_match_context, Freer<pcre2_match_context, pcre2_match_context_free>>;
+using MatchData = std::unique_ptr<pcre2_match_data, Freer<pcre2_match_data, pcre2_match_data_free>>;
+
+// The script engine's dialect: a line feed is the only line end ("." takes
+// anything else, "^" and "$" of multiline mode stop at it), "$" without multiline
+// matches only at the very end, \uXXXX and \xHH are escapes, a back reference to
+// a group that took no part matches the empty text, "[]" is an empty class, an
+// unknown escape stands for its letter, and \w stays ASCII.
+std::uint32_t compile_options(const RegexSettings& settings) {
+  std::uint32_t options = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF | PCRE2_ALLOW_EMPTY_CLASS |
+                          PCRE2_NEVER_BACKSLASH_C;
+  if (settings.ignore_case) options |= PCRE2_CASELESS;
+  options |= settings.multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
+  return options;
+}
+
+// After an empty match the search goes on one character later, a surrogate pair
+// counting as one character (the engine cannot start between its halves).
+std::size_t next_character(const std::u16string& text, std::size_t at) {
+  bool pair = at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF && text[at + 1] >= 0xDC00 &&
+              text[at + 1] <= 0xDFFF;
+  return at + (pair ? 2 : 1);
+}
+
+}  // namespace
+
+struct CompiledRegex::Code {
+  std::unique_ptr<pcre2_code, Freer<pcre2_code, pcre2_code_free>> pattern;
+};
+
+CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings)
+    : pattern_(std::move(pattern)), settings_(settings) {
+  CompileContext context(pcre2_compile_context_create(nullptr));
+  if (!context) return;
+  pcre2_set_newline(context.get(), PCRE2_NEWLINE_LF);
+  pcre2_set_compile_extra_options(context.get(), PCRE2_EXTRA_BAD_ESCAPE_IS_LITERAL);
+  int error = 0;
+  PCRE2_SIZE error_offset = 0;
+  pcre2_code* code = pcre2_compile(units(pattern_), pattern_.size(), compile_options(settings_), &error,
+                                   &error_offset, context.get());
+  if (code == nullptr) return;
+  code_ = std::make_unique<Code>();
+  code_->pattern.reset(code);
+  // Without the JIT the interpreter serves; both give the same matches.
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  std::uint32_t groups = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  group_count_ = groups;
+}
+
+CompiledRegex::~CompiledRegex() = default;
+
+std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
+                                         std::shared_ptr<const std::u16string> subject) {
+  if (!regex.valid() || !subject) return std::nullopt;
+  pcre2_code* code = regex.code_->pattern.get();
+  MatchData data(pcre2_match_data_create_from_pattern(code, nullptr));
+  MatchContext context(pcre2_match_context_create(nullptr));
+  if (!data || !context) return std::nullopt;
+  pcre2_set_match_limit(context.get(), match_step_limit);
+  pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
+
+  MatchList list(std::move(subject), regex.group_count());
+  const std::u16string& text = *list.subject_;
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
+  std::uint32_t options = 0;  // the first call checks the subject's UTF-16, later ones need not
+  std::size_t offset = 0;
+  while (offset <= text.size()) {
+    int rc = pcre2_match(code, units(text), text.size(), offset, options, data.get(), context.get());
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+      rc = pcre2_match(code, units(text), text.size(), offset, options | PCRE2_NO_JIT, data.get(),
+                       context.get());
+    }
+    if (rc == PCRE2_ERROR_NOMATCH) break;
+    if (rc < 0) return std::nullopt;
+    list.offsets_.insert(list.offsets_.end(), ovector, ovector + list.stride());
+    ++list.count_;
+    if (!regex.settings().global) break;
+    std::size_t next = ovector[1] > ovector[0] ? ovector[1] : next_character(text, ovector[1]);
+    offset = next > offset ? next : next_character(text, offset);
+    options = PCRE2_NO_UTF_CHECK;
+  }
+  return list;
+}
+
+std::optional<std::u16string_view> MatchList::group(std::size_t match, std::size_t g) const {
+  std::size_t start = offsets_[match * stride() + g * 2];
+  std::size_t end = offsets_[match * stride() + g * 2 + 1];
+  if (start == PCRE2_UNSET || end < start) return std::nullopt;
+  return std::u16string_view(*subject_).substr(start, end - start);
+}
