@@ -1,0 +1,70 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/byte_set.h"
+
+// The small libcurl layer shared by the HTTP clients of this folder:
+//
+// - CurlEasy owns one easy handle (libcurl's global set-up runs once, first);
+//   set() wraps curl_easy_setopt and reports success as a bool.
+// - CurlHeaderList owns a curl_slist of request header lines.
+// - append_to_byte_set is a CURLOPT_WRITEFUNCTION that appends to a ByteSet
+//   (amortised growth, so large bodies are not copied over and over).
+// - use_checked_tls() turns peer and host checks on and, when a test has named
+//   its own certificate authority with trust_only_certificates(), trusts only that.
+//
+// No exceptions; every failure shows as false or an invalid handle.
+
+// The process-wide libcurl set-up, done once on first use; false when libcurl
+// cannot start.
+bool curl_ready();
+
+class CurlEasy {
+ public:
+  CurlEasy();
+  bool valid() const { return handle_ != nullptr; }
+  CURL* get() const { return handle_.get(); }
+
+  template <typename T>
+  bool set(CURLoption option, T value) {
+    return curl_easy_setopt(handle_.get(), option, value) == CURLE_OK;
+  }
+  CURLcode perform() { return curl_easy_perform(handle_.get()); }
+
+ private:
+  struct Cleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  };
+  std::unique_ptr<CURL, Cleanup> handle_;
+};
+
+class CurlHeaderList {
+ public:
+  // False when the line could not be stored (out of memory); the list keeps its earlier lines.
+  bool append(const std::string& line);
+  curl_slist* get() const { return list_.get(); }
+
+ private:
+  struct Cleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  };
+  std::unique_ptr<curl_slist, Cleanup> list_;
+};
+
+// CURLOPT_WRITEFUNCTION whose CURLOPT_WRITEDATA is a ByteSet*.
+std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set);
+
+// Certificate and host-name checks on; the trusted authorities are the
+// system's, or only those given to trust_only_certificates().
+bool use_checked_tls(CurlEasy& curl);
+
+// From now on, HTTPS peers are checked against these PEM certificates instead
+// of the system's authorities; the empty text goes back to the system's. For
+// tests against a loopback server with a throw-away certificate.
+void trust_only_certificates(std::string pem);
