@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/grid/grid_model.h"
+#include "platform/runtime/byte_set.h"
+#include "platform/runtime/gbk_text.h"
+
+// The advanced grid's own file format, "EGRD". Written as version 6; versions
+// 1 to 6 are read. Paths are GbkText like every text inside the system and are
+// turned into file-system (UTF-8) names here.
+
+inline constexpr std::int32_t kGridFileVersion = 6;
+inline constexpr std::size_t kGridFileMinimumSize = 540;  // shorter files are refused
+
+// The grid's state as a version-6 file. Selection and focus are not part of it.
+ByteSet grid_save_to_bytes(const GridModel& grid);
+
+// Replaces grid by the state the bytes hold. True when every section was read;
+// otherwise false and grid is left exactly as it was, whether the bytes were
+// refused by the checks up front or failed part-way.
+bool grid_load_from_bytes(GridModel& grid, std::span<const std::uint8_t> bytes);
+
+// Clears the grid's selection and focus cell, then writes the file, creating
+// it or replacing its contents. False when it cannot be opened (nothing is
+// written) or a write fails (the file holds what was written).
+bool grid_save_to_file(GridModel& grid, const GbkText& path);
+
+// Loads the file as grid_load_from_bytes does. False (grid unchanged) when the
+// path is empty, the file cannot be opened or is no regular file, or its
+// contents are refused or fail.
+bool grid_load_from_file(GridModel& grid, const GbkText& path);
