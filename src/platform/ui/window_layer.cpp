@@ -89,11 +89,13 @@ void run_modal_loop(Window& window, QPointer<Window> previous) {
   if (previous && previous->isVisible()) activate_window(*previous);
 }
 
+// The controls' face "微软雅黑" is not on Linux; an installed Chinese sans
+// face stands in. "宋体" is the display set-up's.
 void substitute_system_faces() {
   const QStringList installed = QFontDatabase::families();
   for (const char* face : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"}) {
     if (!installed.contains(QString::fromLatin1(face))) continue;
-    for (const char* system_face : {"微软雅黑", "Microsoft YaHei", "宋体", "SimSun"}) {
+    for (const char* system_face : {"微软雅黑", "Microsoft YaHei"}) {
       QFont::insertSubstitution(QString::fromUtf8(system_face), QString::fromLatin1(face));
     }
     return;

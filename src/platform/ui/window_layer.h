@@ -12,8 +12,8 @@
 // exit routines and the end of the program. Everything here runs on the user
 // interface thread, after start_window_layer and with a QApplication alive.
 
-// The layer's own start-up, run first by the program entry: the font
-// substitutes for the system's Chinese faces, the program's folder as the
+// The layer's own start-up, run first by the program entry: an installed
+// Chinese face for the controls' "微软雅黑", the program's folder as the
 // current directory, and windows that end the program only through it.
 void start_window_layer();
 
