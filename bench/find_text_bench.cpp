@@ -15,8 +15,8 @@ namespace {
 const std::string kSought = "|end\xD6\xD0";  // "|end中"
 
 std::string mixed_text(std::size_t size) {
-  static const std::string pieces[] = {"abc ", "\xD6\xD0", "\x81|", "|x", "\xCE\xC4\xB1\xBE", "Zy9=", "\xA1\xA1",
-                                      "\x81" + kSought};
+  static const std::string pieces[] = {"abc ", "\xD6\xD0", "\x81|",         "|x", "\xCE\xC4\xB1\xBE",
+                                       "Zy9=", "\xA1\xA1", "\x81" + kSought};
   std::string text;
   text.reserve(size + 16);
   for (std::size_t i = 0; text.size() < size; ++i) text += pieces[i % std::size(pieces)];

@@ -17,7 +17,8 @@ bool is_deleted(const GbkText& item) { return item.ends_with(kDeletedSuffix); }
 GbkText cookie_name(std::string_view item) { return trim_text(item.substr(0, item.find('='))); }
 
 bool cookie_list_has_name(const std::vector<GbkText>& items, std::string_view name) {
-  return std::any_of(items.begin(), items.end(), [&](const GbkText& item) { return cookie_name(item) == name; });
+  return std::any_of(items.begin(), items.end(),
+                     [&](const GbkText& item) { return cookie_name(item) == name; });
 }
 
 GbkText merge_cookies(GbkText& old_list, GbkText& new_list) {

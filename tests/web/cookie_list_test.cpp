@@ -48,7 +48,8 @@ TEST(MergeCookies, NewItemsFirstThenUnnamedOldItems) {
   for (const auto& c : cases) {
     GbkText old_list = c.old_list;
     GbkText new_list = c.new_list;
-    EXPECT_EQ(merge_cookies(old_list, new_list), c.merged) << "'" << c.old_list << "' + '" << c.new_list << "'";
+    EXPECT_EQ(merge_cookies(old_list, new_list), c.merged)
+        << "'" << c.old_list << "' + '" << c.new_list << "'";
     EXPECT_EQ(old_list, c.merged);
     EXPECT_EQ(new_list, c.new_after);
   }

@@ -32,8 +32,7 @@ TEST(TextBetween, TakesTheBytesBetweenTheMarkers) {
       {"", "[", "]", {}, {}, ""},
       {"x=\"v1\" y=\"v2\"", kQuote, kQuote, {}, {}, "v1"},
       {"<a id=\"k1\">", "id=" + kQuote, kQuote + ">", {}, {}, "k1"},
-      {"{\"content\":\"http://p/1.png\",\"x\":1}", "content" + kQuote + ":" + kQuote, kQuote, {}, {},
-       "http://p/1.png"},
+      {R"({"content":"u/1","x":1})", "content" + kQuote + ":" + kQuote, kQuote, {}, {}, "u/1"},
       {"<TITLE>x</title>", "<title>", "</TITLE>", {}, true, "x"},
       {"<TITLE>x</title>", "<title>", "</TITLE>", {}, false, ""},
       {"\x81|a|b|", "|", "|", {}, {}, "b"},  // the first "|" is a trail byte

@@ -22,6 +22,7 @@ TEST(JoinUnique, DropsRepeatedParts) {
     std::string separator;
     std::string expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a; b; a", "; ", "a; b"},
       {"a; A; a=1; a", "; ", "a; A; a=1"},
@@ -30,6 +31,7 @@ TEST(JoinUnique, DropsRepeatedParts) {
       {"a", "; ", "a"},
       {"", "; ", ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(join_unique(c.text, c.separator), c.expected) << "'" << c.text << "'";
 }
 

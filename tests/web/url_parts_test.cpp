@@ -47,7 +47,7 @@ TEST(UrlPort, ReadsThePortOrTheSchemeDefault) {
       {kMixedCaseUrl, 8443},
       {"a.com/x", 80},
       {"http://a.com:/x", 0},
-      {"http://[::1]:81/", 81},  // the last ":" counts
+      {"http://[::1]:81/", 81},                // the last ":" counts
       {"http://a.com:\xA3\xB8\xA3\xB0/", 80},  // full-width digits
       {"http://a.com:12ab/", 12},
   };

@@ -39,7 +39,7 @@ class CharacterWalk {
   explicit CharacterWalk(std::string_view source) : text(source) {}
 
   std::size_t first_start_at_or_after(std::size_t offset) {
-    while (next < offset) next += char_length(text, next);
+    while (next < offset && next < text.size()) next += char_length(text, next);
     return next;
   }
   bool starts_character(std::size_t offset) { return first_start_at_or_after(offset) == offset; }

@@ -20,7 +20,8 @@ int find_text(std::string_view text, std::string_view sought, int start = 1, boo
 // first start - 1 bytes (start below 1 or past the end: the whole text is
 // searched), with find_text's rules. An empty sought text is found at 1 when
 // the searched part is not empty.
-int find_text_reverse(std::string_view text, std::string_view sought, int start = -1, bool ignore_case = false);
+int find_text_reverse(std::string_view text, std::string_view sought, int start = -1,
+                      bool ignore_case = false);
 
 // Cuts at every separator: empty parts between separators are kept, nothing is
 // added after a trailing separator, an empty text gives no parts. An empty

@@ -16,11 +16,13 @@ TEST(CurrentTimePartText, GivesEachPartAsSpecified) {
     const char* early_text;
     const char* late_text;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {1, "2026", "2026"}, {2, "03", "12"}, {3, "07", "31"}, {4, "09", "23"}, {5, "05", "59"},
       {6, "04", "58"},     {7, "3", "12"},  {8, "7", "31"},  {0, "", ""},     {9, "", ""},
       {-1, "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(current_time_part_text(c.part, early), c.early_text) << "part " << c.part;
     EXPECT_EQ(current_time_part_text(c.part, late), c.late_text) << "part " << c.part;

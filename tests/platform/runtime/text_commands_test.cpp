@@ -24,6 +24,7 @@ struct FindCase {
 };
 
 TEST(FindText, FindsFirstOccurrenceAtACharacterStart) {
+  // clang-format off
   const std::vector<FindCase> cases = {
       {"abcabc", "c", 1, false, 3},
       {"abcabc", "c", 4, false, 6},
@@ -42,6 +43,7 @@ TEST(FindText, FindsFirstOccurrenceAtACharacterStart) {
       {kTrailBar + "x|", "|", 1, false, 4},
       {"", "a", 1, false, -1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(find_text(c.text, c.sought, c.start, c.ignore_case), c.expected)
         << "'" << c.text << "' / '" << c.sought << "' from " << c.start;
@@ -49,6 +51,7 @@ TEST(FindText, FindsFirstOccurrenceAtACharacterStart) {
 }
 
 TEST(FindText, IgnoreCaseFoldsAsciiLettersOnly) {
+  // clang-format off
   const std::vector<FindCase> cases = {
       {"Hello", "LL", 1, true, 3},
       {"Hello", "LL", 1, false, -1},
@@ -58,6 +61,7 @@ TEST(FindText, IgnoreCaseFoldsAsciiLettersOnly) {
       {"\xA3\xC1", "\xA3\xE1", 1, true, -1},   // full-width letters do not fold
       {"[x]", "{X}", 1, true, -1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(find_text(c.text, c.sought, c.start, c.ignore_case), c.expected)
         << "'" << c.text << "' / '" << c.sought << "'";
@@ -80,6 +84,7 @@ TEST(FindText, SkipsManyTrailByteCandidates) {
 }
 
 TEST(FindTextReverse, FindsLastOccurrenceWhollyBeforeStart) {
+  // clang-format off
   const std::vector<FindCase> cases = {
       {"a>b>c", ">", -1, false, 4},
       {"a>b>c", ">", 6, false, 4},   // length + 1: the whole text
@@ -99,6 +104,7 @@ TEST(FindTextReverse, FindsLastOccurrenceWhollyBeforeStart) {
       {"abc", "", -1, false, 1},
       {"", "", -1, false, -1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(find_text_reverse(c.text, c.sought, c.start, c.ignore_case), c.expected)
         << "'" << c.text << "' / '" << c.sought << "' before " << c.start;
@@ -111,6 +117,7 @@ TEST(SplitText, CutsAtEverySeparator) {
     std::string separator;
     std::vector<GbkText> expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"a;b;c", ";", {"a", "b", "c"}},
       {"a;;b", ";", {"a", "", "b"}},
@@ -125,6 +132,7 @@ TEST(SplitText, CutsAtEverySeparator) {
       {"aaa", "aa", {"", "a"}},
       {kTrailBar + "a|b", "|", {kTrailBar + "a", "b"}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(split_text(c.text, c.separator), c.expected) << "'" << c.text << "'";
 }
 
@@ -134,6 +142,7 @@ struct TextCase {
 };
 
 TEST(TrimText, RemovesAsciiAndFullWidthSpacesAtBothEnds) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {"  ab  ", "ab"},
       {kFullSpace + " a b" + kFullSpace, "a b"},
@@ -144,26 +153,31 @@ TEST(TrimText, RemovesAsciiAndFullWidthSpacesAtBothEnds) {
       {"\xB0\xA1\xA1", "\xB0\xA1\xA1"},  // B0 A1 + lone A1: no full-width space
       {kFullSpace + "\xA1", "\xA1"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(trim_text(c.input), c.expected) << "'" << c.input << "'";
 }
 
 TEST(RemoveAllSpaces, RemovesEverySpaceCharacterOnly) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {" a" + kFullSpace + "b \t", "ab\t"},
       {"a=1; b=2", "a=1;b=2"},
       {"\xB0\xA1\xA1\xA1", "\xB0\xA1"},
       {"", ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(remove_all_spaces(c.input), c.expected) << "'" << c.input << "'";
 }
 
 TEST(ToLowerCase, LowersAsciiCapitalsOutsideDoubleByteCharacters) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {"AbZ[@", "abz[@"},
       {kTrailA + "A", kTrailA + "a"},
       {"\xA3\xC1", "\xA3\xC1"},
       {"", ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(to_lower_case(c.input), c.expected);
 }
 
@@ -196,6 +210,7 @@ TEST(ToInteger, ReadsLeadingNumber) {
     std::string text;
     std::int32_t expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"123", 123},
       {"  -42abc", -42},
@@ -217,6 +232,7 @@ TEST(ToInteger, ReadsLeadingNumber) {
       {"-99999999999", -2147483647 - 1},
       {"00000000000000000000042", 42},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(to_integer(c.text), c.expected) << "'" << c.text << "'";
 }
 
