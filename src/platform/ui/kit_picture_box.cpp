@@ -1,0 +1,32 @@
+#include "platform/ui/kit_picture_box.h"
+
+#include <QPainter>
+
+#include "platform/ui/picture_decoding.h"
+
+KitPictureBox::KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode mode, ByteSet picture)
+    : QWidget(parent), mode_(mode) {
+  setGeometry(place);
+  set_picture(std::move(picture));
+}
+
+void KitPictureBox::set_picture(ByteSet picture) {
+  picture_ = std::move(picture);
+  image_ = decode_picture(picture_);
+  update();
+}
+
+QRect KitPictureBox::picture_place() const {
+  if (image_.isNull()) return {};
+  if (mode_ == KitDisplayMode::stretch) return rect();
+  QSize size = image_.size();
+  if (size.width() > width() || size.height() > height()) size.scale(this->size(), Qt::KeepAspectRatio);
+  return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
+}
+
+void KitPictureBox::paintEvent(QPaintEvent* /*event*/) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(picture_place(), image_);
+}

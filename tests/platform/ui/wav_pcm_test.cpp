@@ -1,0 +1,75 @@
+#include "platform/ui/wav_pcm.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/sound_player.h"
+
+namespace {
+
+ByteSet wav_with(std::uint16_t format, std::uint32_t data_size, std::size_t data_present) {
+  ByteSet b;
+  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  auto u16 = [&](std::uint32_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto u32 = [&](std::uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  tag("RIFF");
+  u32(0);
+  tag("WAVE");
+  tag("LIST");  // an unrelated chunk before the format, odd-sized
+  u32(3);
+  b.insert(b.end(), {1, 2, 3, 0});
+  tag("fmt ");
+  u32(16);
+  u16(format);
+  u16(2);
+  u32(44100);
+  u32(44100 * 4);
+  u16(4);
+  u16(16);
+  tag("data");
+  u32(data_size);
+  b.insert(b.end(), data_present, 0);
+  return b;
+}
+
+TEST(WavPcm, FindsFormatAndSamplesPastOtherChunks) {
+  const ByteSet wav = wav_with(1, 400, 400);
+  const auto pcm = parse_wav_pcm(wav);
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->channels, 2);
+  EXPECT_EQ(pcm->sample_rate, 44100u);
+  EXPECT_EQ(pcm->bits_per_sample, 16);
+  EXPECT_EQ(pcm->sample_bytes, 400u);
+  EXPECT_EQ(pcm->samples, wav.data() + wav.size() - 400);
+}
+
+TEST(WavPcm, CutsAShortDataChunkToWholeFrames) {
+  const auto pcm = parse_wav_pcm(wav_with(1, 400, 102));
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->sample_bytes, 100u);
+}
+
+TEST(WavPcm, RefusesWhatIsNotPcmWave) {
+  EXPECT_FALSE(parse_wav_pcm({}));
+  EXPECT_FALSE(parse_wav_pcm(to_byte_set("RIFF\0\0\0\0AVI ")));
+  EXPECT_FALSE(parse_wav_pcm(wav_with(3, 400, 400)));  // floating point
+  ByteSet cut = wav_with(1, 400, 400);
+  cut.resize(30);
+  EXPECT_FALSE(parse_wav_pcm(cut));
+}
+
+TEST(SoundPlayer, PlaysSeveralAtOnceAndRefusesNothingLoudly) {
+  // Without a sound device this is silence; either way the calls return at once.
+  const ByteSet wav = wav_with(1, 4, 4);
+  play_sound(wav);
+  play_sound(wav);
+  play_sound(to_byte_set("not a sound"));
+  SUCCEED();
+}
+
+}  // namespace
