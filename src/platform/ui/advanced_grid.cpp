@@ -1,0 +1,93 @@
+#include "platform/ui/advanced_grid.h"
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+
+#include "platform/ui/grid_item_model.h"
+
+namespace {
+
+constexpr int text_data_type = 1;
+
+QString grid_line_style(GridColor colour) {
+  return QStringLiteral("QTableView { gridline-color: rgb(%1, %2, %3); }")
+      .arg(colour & 0xFF)
+      .arg((colour >> 8) & 0xFF)
+      .arg((colour >> 16) & 0xFF);
+}
+
+}  // namespace
+
+AdvancedGrid::AdvancedGrid(QWidget* parent, const QRect& place, GridModel definition)
+    : QTableView(parent), items_(new GridItemModel(std::move(definition), this)) {
+  setGeometry(place);
+  setModel(items_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(0);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { edit_ended(); });
+  connect(items_, &QAbstractItemModel::modelReset, this, [this] { show_sizes(); });
+  show_sizes();
+}
+
+AdvancedGrid::~AdvancedGrid() = default;
+
+const GridModel& AdvancedGrid::grid() const { return items_->grid(); }
+
+void AdvancedGrid::set_grid(GridModel grid) {
+  change_grid([&grid](GridModel& state) { state = std::move(grid); });
+}
+
+void AdvancedGrid::change_grid(const std::function<void(GridModel&)>& change) { items_->change(change); }
+
+void AdvancedGrid::show_sizes() {
+  const GridModel& state = grid();
+  setShowGrid(state.settings().grid_lines != 0);
+  setStyleSheet(grid_line_style(state.settings().grid_line_color));
+  for (int row = 0; row < state.row_count(); ++row) setRowHeight(row, state.row_height(row));
+  for (int column = 0; column < state.column_count(); ++column) setColumnWidth(column, state.column_width(column));
+}
+
+void AdvancedGrid::edit_ended() {
+  if (handlers.cell_edit_finished) handlers.cell_edit_finished();
+}
+
+bool grid_set_cell_data(AdvancedGrid& grid, int row, int column, int data_type, const GbkText& value) {
+  if (data_type != text_data_type || !grid.grid().contains(row, column)) return false;
+  grid.change_grid([&](GridModel& state) { state.set_cell_text(row, column, value); });
+  return true;
+}
+
+GbkText grid_get_cell_data(const AdvancedGrid& grid, int row, int column) { return grid.grid().cell_text(row, column); }
+
+bool grid_set_column_width(AdvancedGrid& grid, int column, int width) {
+  bool done = false;
+  grid.change_grid([&](GridModel& state) { done = state.set_column_width(column, width); });
+  return done;
+}
+
+bool grid_set_alignment(AdvancedGrid& grid, int row1, int column1, int row2, int column2, int alignment) {
+  bool done = false;
+  grid.change_grid([&](GridModel& state) { done = state.set_alignment({row1, column1, row2, column2}, alignment); });
+  return done;
+}
+
+bool grid_set_read_only(AdvancedGrid& grid, int row1, int column1, int row2, int column2, bool read_only) {
+  bool done = false;
+  grid.change_grid([&](GridModel& state) { done = state.set_read_only({row1, column1, row2, column2}, read_only); });
+  return done;
+}
+
+int grid_row_count(const AdvancedGrid& grid) { return grid.grid().row_count(); }
+
+void set_grid_row_count(AdvancedGrid& grid, int rows) {
+  grid.change_grid([rows](GridModel& state) { state.set_row_count(rows); });
+}
+
+int grid_column_count(const AdvancedGrid& grid) { return grid.grid().column_count(); }

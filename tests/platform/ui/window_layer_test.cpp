@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/code_page.h"
+#include "platform/ui/test_application.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_layer.h"
+
+namespace {
+
+WindowDefinition small_definition(bool visible = true) {
+  WindowDefinition definition;
+  definition.width = 200;
+  definition.height = 100;
+  definition.left = 50;
+  definition.top = 60;
+  definition.visible = visible;
+  return definition;
+}
+
+// A window that writes down every event it hears.
+class RecordingWindow : public Window {
+ public:
+  explicit RecordingWindow(std::vector<std::string>& log, WindowDefinition definition = small_definition())
+      : Window(std::move(definition)) {
+    handlers.created = [&log] { log.push_back("created"); };
+    handlers.position_changed = [&log] { log.push_back("position_changed"); };
+    handlers.got_focus = [&log] { log.push_back("got_focus"); };
+    handlers.will_be_destroyed = [&log] { log.push_back("will_be_destroyed"); };
+  }
+};
+
+class WindowLayer : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ensure_test_application();
+    start_window_layer();
+  }
+  void TearDown() override {
+    // The logs of a test are gone by now.
+    for (Window* window : loaded) {
+      if (window == nullptr) continue;
+      window->handlers = {};
+      destroy_window(*window, true);
+    }
+    process_events();
+  }
+  template <typename W>
+  W* load(std::unique_ptr<W> window) {
+    W* result = load_window(std::move(window));
+    loaded.emplace_back(result);
+    return result;
+  }
+  std::vector<QPointer<Window>> loaded;
+  std::vector<std::string> log;
+};
+
+TEST_F(WindowLayer, LoadRaisesCreatedThenPositionThenGotFocusAndShowsTheWindow) {
+  auto* window = load(std::make_unique<RecordingWindow>(log));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"created", "position_changed", "got_focus"}));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->window_left(), 50);
+  EXPECT_EQ(window->window_top(), 60);
+}
+
+TEST_F(WindowLayer, AnInvisibleDefinitionIsNeitherShownNorActivated) {
+  auto* window = load(std::make_unique<RecordingWindow>(log, small_definition(false)));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"created", "position_changed"}));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowLayer, AWindowDestroyedInItsCreatedHandlerGoesNoFurther) {
+  auto window = std::make_unique<RecordingWindow>(log);
+  window->handlers.created = [this, raw = window.get()] {
+    log.push_back("created");
+    destroy_window(*raw, true);
+  };
+  EXPECT_EQ(load(std::move(window)), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"created", "will_be_destroyed"}));
+}
+
+TEST_F(WindowLayer, ACentredWindowStandsInTheMiddleOfThePrimaryScreen) {
+  auto definition = small_definition();
+  definition.centred = true;
+  auto* window = load(std::make_unique<RecordingWindow>(log, definition));
+  EXPECT_EQ(window->window_left(), screen_width() / 2 - 100);
+  EXPECT_EQ(window->window_top(), screen_height() / 2 - 50);
+}
+
+TEST_F(WindowLayer, EdgeWritesAreKeptWithinTheLimitsAndSameValueWritesRaiseNothing) {
+  auto* window = load(std::make_unique<RecordingWindow>(log));
+  log.clear();
+  struct Case {
+    int written;
+    int expected;
+    bool raises;
+  };
+  const Case cases[] = {{40000, 32627, true}, {32627, 32627, false}, {-40000, -32627, true}, {-32627, -32627, false},
+                        {7, 7, true},         {7, 7, false}};
+  for (const Case& c : cases) {
+    log.clear();
+    window->set_window_left(c.written);
+    EXPECT_EQ(window->window_left(), c.expected) << c.written;
+    EXPECT_EQ(log.size(), c.raises ? 1u : 0u) << c.written;
+    log.clear();
+    window->set_window_top(c.written);
+    EXPECT_EQ(window->window_top(), c.expected) << c.written;
+    EXPECT_EQ(log.size(), c.raises ? 1u : 0u) << c.written;
+  }
+}
+
+TEST_F(WindowLayer, AHandlerThatMovesTheWindowBackOnEveryMoveSettles) {
+  auto* window = load(std::make_unique<RecordingWindow>(log));
+  int calls = 0;
+  window->handlers.position_changed = [&] {
+    ++calls;
+    window->set_window_left(300);
+    window->set_window_top(400);
+  };
+  window->set_window_left(10);
+  for (int i = 0; i < 5; ++i) process_events();
+  const int settled_calls = calls;
+  for (int i = 0; i < 5; ++i) process_events();
+  EXPECT_EQ(calls, settled_calls);
+  EXPECT_EQ(window->window_left(), 300);
+  EXPECT_EQ(window->window_top(), 400);
+}
+
+TEST_F(WindowLayer, ThePlatformsLateActivationsDoNotRaiseGotFocusTwice) {
+  std::vector<std::string> first_log;
+  auto* first = load(std::make_unique<RecordingWindow>(first_log));
+  auto* second = load(std::make_unique<RecordingWindow>(log));
+  for (int i = 0; i < 5; ++i) process_events();
+  EXPECT_EQ(std::count(first_log.begin(), first_log.end(), "got_focus"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "got_focus"), 1);
+
+  // A later activation by anyone else is a return to the window.
+  first->activateWindow();
+  for (int i = 0; i < 5; ++i) process_events();
+  EXPECT_EQ(std::count(first_log.begin(), first_log.end(), "got_focus"), 2);
+  ASSERT_NE(second, nullptr);
+}
+
+TEST_F(WindowLayer, AModalLoadReturnsOnceTheWindowIsDestroyedAndReactivatesThePreviousWindow) {
+  std::vector<std::string> main_log;
+  auto* main = load(std::make_unique<RecordingWindow>(main_log));
+  for (int i = 0; i < 5; ++i) process_events();
+  main_log.clear();
+
+  auto box = std::make_unique<RecordingWindow>(log);
+  QPointer<Window> box_pointer(box.get());
+  box->handlers.got_focus = [&, raw = box.get()] {
+    log.push_back("got_focus");
+    EXPECT_FALSE(main->isEnabled() && QApplication::activeModalWidget() == nullptr);
+    destroy_window(*raw);
+  };
+  EXPECT_EQ(load_window(std::move(box), nullptr, true), nullptr);
+  EXPECT_TRUE(box_pointer.isNull());
+  EXPECT_EQ(log, (std::vector<std::string>{"created", "position_changed", "got_focus", "will_be_destroyed"}));
+  EXPECT_EQ(main_log, (std::vector<std::string>{"got_focus"}));
+}
+
+TEST_F(WindowLayer, DestroyingAWindowTakesTheWindowsItOwnsAlong) {
+  auto* owner = load(std::make_unique<RecordingWindow>(log));
+  std::vector<std::string> owned_log;
+  QPointer<Window> owned = load_window(std::make_unique<RecordingWindow>(owned_log), owner);
+  ASSERT_FALSE(owned.isNull());
+  destroy_window(*owner);
+  process_events();
+  EXPECT_TRUE(owned.isNull());
+  EXPECT_EQ(owned_log.back(), "will_be_destroyed");
+  EXPECT_EQ(log.back(), "will_be_destroyed");
+}
+
+TEST_F(WindowLayer, AnOutsideCloseDestroysTheWindowTheLayersWay) {
+  QPointer<Window> window = load(std::make_unique<RecordingWindow>(log));
+  window->close();
+  process_events();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(log.back(), "will_be_destroyed");
+}
+
+TEST(FatalErrorText, HoldsNumberAndMessageEachWhenPresent) {
+  const std::string head = "运行时出错!\n\n";
+  struct Case {
+    OptionalArg<std::int32_t> number;
+    std::string message;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, "", head},
+      {7, "", head + "错误代码：7\n\n"},
+      {{}, "分配 12 字节内存失败!", head + "错误信息：分配 12 字节内存失败!\n"},
+      {-3, "载入启动窗口失败", head + "错误代码：-3\n\n错误信息：载入启动窗口失败\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gbk_to_utf8(fatal_error_text(c.number, utf8_to_gbk(c.message))), c.expected);
+  }
+}
+
+int exit_routine_calls = 0;
+void count_exit_routine() { ++exit_routine_calls; }
+void announce_exit_routine() { std::fputs("exit routine ran\n", stderr); }
+const std::string exit_marker = testing::TempDir() + "window_layer_exit_marker";
+void mark_exit_routine() {
+  if (std::FILE* file = std::fopen(exit_marker.c_str(), "w")) std::fclose(file);
+}
+
+TEST(ExitRoutines, RunOnceEachInOrderAndOnlyOnce) {
+  exit_routine_calls = 0;
+  register_exit_routine(count_exit_routine);
+  register_exit_routine(count_exit_routine);
+  run_exit_routines();
+  run_exit_routines();
+  EXPECT_EQ(exit_routine_calls, 1);
+}
+
+TEST(EndProgramDeathTest, EndsWithTheCodeAfterTheExitRoutines) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        ensure_test_application();
+        start_window_layer();
+        register_exit_routine(announce_exit_routine);
+        load_window(std::make_unique<Window>(small_definition()));
+        end_program(0);
+      },
+      testing::ExitedWithCode(0), "exit routine ran");
+  EXPECT_EXIT(
+      {
+        ensure_test_application();
+        register_exit_routine(announce_exit_routine);
+        end_program(3);
+      },
+      testing::ExitedWithCode(3), "exit routine ran");
+}
+
+TEST(EndProgramDeathTest, AFatalErrorEndsWithMinusOneWithoutTheExitRoutines) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  std::remove(exit_marker.c_str());
+  EXPECT_EXIT(
+      {
+        ensure_test_application();
+        register_exit_routine(mark_exit_routine);
+        show_fatal_error({}, utf8_to_gbk("载入启动窗口失败"));
+      },
+      testing::ExitedWithCode(255), "运行时出错!\n\n错误信息：载入启动窗口失败\n");
+  EXPECT_EQ(std::fopen(exit_marker.c_str(), "r"), nullptr);
+}
+
+}  // namespace
