@@ -1,3 +1,5 @@
+#include "app/display_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
+#include <cstdlib>
 #include <set>
 
 #include "app/default_font.h"
@@ -133,6 +136,47 @@ TEST_F(DisplaySetup, SystemFontFacesAreKnownFaces) {
     EXPECT_TRUE(installed_font_family(face).has_value()) << face;
     EXPECT_NE(face, "Tahoma");
   }
+}
+
+TEST_F(DisplaySetup, SetUpFillsEveryMemberItHas) {
+  DisplayEnvironment environment;
+  init_display_environment(environment);
+  EXPECT_EQ(environment.os_version, 0.0f);
+  EXPECT_EQ(environment.display_small_icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+  EXPECT_EQ(environment.display_large_icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+  ASSERT_TRUE(environment.display_cursor.has_value());
+  EXPECT_EQ(environment.display_cursor->shape(), Qt::ArrowCursor);
+  EXPECT_EQ(environment.display_ready_flag, 1);
+  ASSERT_TRUE(environment.display_default_font.has_value());
+  EXPECT_EQ(environment.display_default_font->family(), QStringLiteral("宋体"));
+  EXPECT_EQ(environment.display_default_font->pixelSize(), 12);
+  EXPECT_TRUE(is_installed(*environment.display_default_font));
+  const QList<QSize> window_icon_sizes = QApplication::windowIcon().availableSizes();
+  EXPECT_TRUE(window_icon_sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(window_icon_sizes.contains(QSize(32, 32)));
+}
+
+TEST_F(DisplaySetup, SlotRoutinesGiveZeroAndFillTheModuleGlobals) {
+  EXPECT_EQ(load_alpha_blend(), 0);
+  EXPECT_EQ(init_display_module(), 0);
+  EXPECT_EQ(display_environment().display_ready_flag, 1);
+  EXPECT_FALSE(display_environment().display_small_icon.isNull());
+  EXPECT_TRUE(display_environment().display_default_font.has_value());
+}
+
+// Runs in a fresh process, where no application has been made.
+TEST(DisplaySetupWithoutApplication, DrawingStepsStayEmptyAndStartUpGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        DisplayEnvironment environment;
+        init_display_environment(environment);
+        const bool empty = environment.display_small_icon.isNull() &&
+                           environment.display_large_icon.isNull() && !environment.display_cursor &&
+                           !environment.display_default_font;
+        std::exit(empty && environment.display_ready_flag == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
