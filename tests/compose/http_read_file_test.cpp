@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/loopback_server.h"
+#include "web/curl_handle.h"
 
 namespace {
 
@@ -52,9 +53,12 @@ TEST(HttpReadFile, FailuresGiveNoBytes) {
   for (const auto& c : cases) EXPECT_TRUE(http_read_file(c.link).empty()) << c.name;
 }
 
-TEST(HttpReadFile, ChecksCertificates) {
-  LoopbackServer server(always(Response::text("HTTP/1.1 200 OK", "secret")), Transport::tls);
-  EXPECT_TRUE(http_read_file(server.url("/a.png")).empty());  // a self-signed certificate is refused
+TEST(HttpReadFile, ReadsHttpsFromATrustedPeerOnly) {
+  LoopbackServer server(always(Response::text("HTTP/1.1 200 OK", "icon")), Transport::tls);
+  EXPECT_TRUE(http_read_file(server.url("/a.png")).empty());  // a certificate nobody vouches for
+  trust_only_certificates(server.certificate_pem());
+  EXPECT_EQ(http_read_file(server.url("/a.png")), to_byte_set("icon"));
+  trust_only_certificates("");
 }
 
 }  // namespace
