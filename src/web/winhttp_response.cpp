@@ -1,0 +1,90 @@
+#include "web/winhttp_response.h"
+
+#include <algorithm>
+
+#include "platform/runtime/code_page.h"
+#include "platform/runtime/text_commands.h"
+#include "web/com_scope.h"
+#include "web/cookie_list.h"
+#include "web/text_between.h"
+#include "web/winhttp_failure.h"
+
+namespace {
+
+constexpr const char* kCharsetPattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
+constexpr int kCharsetWindow = 1024;
+
+GbkText replaced_ignoring_case(const GbkText& text, std::string_view from, std::string_view to) {
+  GbkText result;
+  int start = 1;
+  for (int found; (found = find_text(text, from, start, true)) != -1; start = found + static_cast<int>(from.size())) {
+    result.append(text, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(found - start));
+    result += to;
+  }
+  result.append(text, static_cast<std::size_t>(start - 1));
+  return result;
+}
+
+GbkText text_before_zero(std::string_view bytes) { return GbkText(bytes.substr(0, bytes.find('\0'))); }
+
+// The status line's text after "HTTP/1.1 ", up to its CR LF.
+GbkText status_of(const GbkText& header_block) {
+  const int end = find_text(header_block, "\r\n", 10);
+  return end == -1 ? GbkText() : text_mid(header_block, 10, end - 10);
+}
+
+GbkText cookie_item(const GbkText& line) {
+  const GbkText item = find_text(line, ";") != -1 ? text_between(line, "Set-Cookie:", ";")
+                                                   : replace_all(line, "Set-Cookie:", "");
+  return trim_text(item);
+}
+
+// Reads the lines of the header block into the outputs, one pass of events after each.
+void take_header_lines(const GbkText& header_block, GbkText& received, GbkText& location,
+                       const ProcessEvents& process_events) {
+  for (const GbkText& line : split_text(header_block, "\r\n")) {
+    if (find_text(line, "Set-Cookie") != -1) received += cookie_item(line) + "; ";
+    if (line.size() >= 10 && to_lower_case(text_left(line, 10)) == "location: ") location = line.substr(10);
+    if (process_events) process_events();
+  }
+  received = text_left(received, static_cast<int>(received.size()) - 2);
+}
+
+// The body read as text in the declared charset, in GBK; empty when the charset is unknown.
+GbkText text_in_charset(const ByteSet& body, const GbkText& charset) {
+  return text_before_zero(convert_charset(as_chars(body), charset, "CP936").value_or(std::string()));
+}
+
+}  // namespace
+
+GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options, RegexObject& regex,
+                                 const ProcessEvents& process_events) {
+  GbkText spare_status, spare_raw, spare_received, spare_location;
+  ByteSet spare_body;
+  GbkText& status = output_of(options.status_text, spare_status);
+  GbkText& raw_headers = output_of(options.raw_headers, spare_raw);
+  GbkText& received = output_of(options.received_cookies, spare_received);
+  GbkText& location = output_of(options.location, spare_location);
+  ByteSet& body_bytes = output_of(options.body_bytes, spare_body);
+
+  if (response.read_failed) status = winhttp_failure_text(WinHttpFailure::read);
+  raw_headers = response.header_block;
+  status = status_of(raw_headers);
+  raw_headers = replaced_ignoring_case(raw_headers, "Set-Cookie", "Set-Cookie");
+  received.clear();
+  take_header_lines(raw_headers, received, location, process_events);
+  const bool cookies_given = options.cookies.given && options.cookies.value != nullptr;
+  if (options.merge_received.value && cookies_given) received = merge_cookies(*options.cookies.value, received);
+
+  GbkText text = text_before_zero(as_chars(response.body));
+  const ComScope com;
+  const bool searched = regex.regex_execute(kCharsetPattern, text_left(text, kCharsetWindow));
+  if (searched) {
+    const GbkText charset = regex.regex_submatch_text(1, 1);
+    if (!charset.empty() && charset != "gbk" && charset != "gb2312") text = text_in_charset(response.body, charset);
+  }
+  // The body goes out last, moved rather than copied; no handler runs in between to see the order.
+  body_bytes = std::move(response.body);
+  if (searched && process_events) process_events();
+  return text;
+}

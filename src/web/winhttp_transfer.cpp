@@ -1,0 +1,239 @@
+#include "web/winhttp_transfer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/runtime/text_commands.h"
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+// A Content-Length beyond this is not trusted for reserving memory ahead.
+constexpr curl_off_t kMaxReserve = curl_off_t{256} << 20;
+
+std::string url_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
+
+std::string origin_of(CURLU* url) {
+  return url_part(url, CURLUPART_SCHEME) + "://" + url_part(url, CURLUPART_HOST) + ":" +
+         url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && to_lower_case(text.substr(0, prefix.size())) == prefix;
+}
+
+// The header name of a block line, or nullopt when the line is no header.
+std::optional<std::string_view> header_name(std::string_view line) {
+  const auto colon = line.find(':');
+  if (colon == 0 || colon == std::string_view::npos || line.find_first_of(std::string_view("\r\n\0", 3)) !=
+                                                           std::string_view::npos) {
+    return std::nullopt;
+  }
+  return line.substr(0, colon);
+}
+
+// libcurl drops a "name:" line with nothing after it; "name;" is how it sends one as it stands.
+std::string as_curl_header(std::string_view line) {
+  const auto colon = line.find(':');
+  if (line.find_first_not_of(' ', colon + 1) == std::string_view::npos) {
+    return std::string(line.substr(0, colon)) + ";";
+  }
+  return std::string(line);
+}
+
+std::optional<std::string> last_location(std::string_view header_block) {
+  std::optional<std::string> location;
+  for (const GbkText& line : split_text(header_block, "\r\n")) {
+    if (starts_with_ignoring_case(line, "location:")) location = trim_text(std::string_view(line).substr(9));
+  }
+  return location;
+}
+
+bool is_redirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+}  // namespace
+
+WinHttpTransfer::WinHttpTransfer() = default;
+
+bool WinHttpTransfer::open_session(const GbkText& proxy) {
+  proxied_ = !proxy.empty();
+  const std::string proxy_url = !proxied_ || proxy.find("://") != GbkText::npos ? proxy : "http://" + proxy;
+  return curl_.valid() && use_checked_tls(curl_) && curl_.set(CURLOPT_NOSIGNAL, 1L) &&
+         curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
+         curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
+         curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
+         curl_.set(CURLOPT_PROXY, proxy_url.c_str()) && curl_.set(CURLOPT_HEADERFUNCTION, on_header) &&
+         curl_.set(CURLOPT_HEADERDATA, this) && curl_.set(CURLOPT_WRITEFUNCTION, on_body) &&
+         curl_.set(CURLOPT_WRITEDATA, this) && curl_.set(CURLOPT_NOPROGRESS, 0L) &&
+         curl_.set(CURLOPT_XFERINFOFUNCTION, on_progress) && curl_.set(CURLOPT_XFERINFODATA, this);
+}
+
+bool WinHttpTransfer::connect(const WinHttpUrl& url) {
+  secure_ = url.secure;
+  // Parsed as a whole, so that libcurl checks the host name as it would in any URL.
+  const std::string origin_text =
+      std::string(secure_ ? "https://" : "http://") + url.host + ":" + std::to_string(url.port) + "/";
+  UrlHandle origin(curl_url());
+  if (!origin || curl_url_set(origin.get(), CURLUPART_URL, origin_text.c_str(), 0) != CURLUE_OK) return false;
+  const std::string origin_url = url_part(origin.get(), CURLUPART_URL);
+  first_origin_ = origin_of(origin.get());
+  // The object asked for is where relative Locations are resolved from.
+  current_url_.reset(curl_url_dup(origin.get()));
+  if (!current_url_) return false;
+  const std::string base = origin_url.substr(0, origin_url.size() - 1) + url.object_name;
+  curl_url_set(current_url_.get(), CURLUPART_URL, base.c_str(), 0);  // keeps the origin if refused
+  const std::string target = proxied_ && !secure_ ? base : url.object_name;
+  return !origin_url.empty() && curl_.set(CURLOPT_URL, origin_url.c_str()) &&
+         curl_.set(CURLOPT_REQUEST_TARGET, target.c_str());
+}
+
+bool WinHttpTransfer::open_request(const std::string& verb) {
+  verb_ = verb;
+  return curl_.set(CURLOPT_CUSTOMREQUEST, verb.c_str()) && (verb != "HEAD" || curl_.set(CURLOPT_NOBODY, 1L));
+}
+
+bool WinHttpTransfer::set_timeouts(long milliseconds) {
+  idle_limit_ = std::chrono::milliseconds(milliseconds);
+  return curl_.set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
+}
+
+bool WinHttpTransfer::set_server_credentials(const GbkText& user, const GbkText& password) {
+  return curl_.set(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC)) &&
+         curl_.set(CURLOPT_USERNAME, user.c_str()) && curl_.set(CURLOPT_PASSWORD, password.c_str());
+}
+
+bool WinHttpTransfer::set_proxy_credentials(const GbkText& user, const GbkText& password) {
+  return curl_.set(CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC)) &&
+         curl_.set(CURLOPT_PROXYUSERNAME, user.c_str()) && curl_.set(CURLOPT_PROXYPASSWORD, password.c_str());
+}
+
+bool WinHttpTransfer::disable_redirects() {
+  follow_ = false;
+  return true;
+}
+
+bool WinHttpTransfer::set_headers(const GbkText& block) {
+  static constexpr std::array<std::string_view, 3> kCurlDefaults = {"Accept", "Content-Type", "Expect"};
+  std::array<bool, kCurlDefaults.size()> named{};
+  for (const GbkText& line : split_text(block, "\r\n")) {
+    if (line.empty()) continue;
+    const auto name = header_name(line);
+    if (!name || !headers_.append(as_curl_header(line))) return false;
+    for (std::size_t i = 0; i < kCurlDefaults.size(); ++i) {
+      named[i] = named[i] || (name->size() == kCurlDefaults[i].size() &&
+                              to_lower_case(*name) == to_lower_case(kCurlDefaults[i]));
+    }
+  }
+  for (std::size_t i = 0; i < kCurlDefaults.size(); ++i) {
+    if (!named[i] && !headers_.append(std::string(kCurlDefaults[i]) + ":")) return false;
+  }
+  return curl_.set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+bool WinHttpTransfer::set_body(const GbkText& body) {
+  if (body.empty() && verb_ != "POST" && verb_ != "PUT") return true;
+  return curl_.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())) &&
+         curl_.set(CURLOPT_POSTFIELDS, body.data());
+}
+
+WinHttpTransfer::Outcome WinHttpTransfer::exchange() {
+  for (;;) {
+    const CURLcode code = perform_hop();
+    if (code != CURLE_OK && !head_complete_) {
+      return hops_ == 0 && !request_left_whole(code) ? Outcome::send_failed : Outcome::receive_failed;
+    }
+    response_.read_failed = code != CURLE_OK;
+    bool too_many = false;
+    if (response_.read_failed || !follow_redirect(too_many)) {
+      return too_many ? Outcome::receive_failed : Outcome::answered;
+    }
+  }
+}
+
+CURLcode WinHttpTransfer::perform_hop() {
+  response_ = {};
+  status_code_ = 0;
+  head_complete_ = false;
+  moved_ = 0;
+  upload_unfinished_ = false;
+  last_activity_ = std::chrono::steady_clock::now();
+  return curl_.perform();
+}
+
+bool WinHttpTransfer::request_left_whole(CURLcode code) const {
+  curl_off_t request_size = 0;
+  curl_easy_getinfo(curl_.get(), CURLINFO_REQUEST_SIZE, &request_size);
+  return code != CURLE_SEND_ERROR && request_size > 0 && !upload_unfinished_;
+}
+
+bool WinHttpTransfer::follow_redirect(bool& too_many) {
+  if (!follow_ || !is_redirect(status_code_)) return false;
+  const auto location = last_location(response_.header_block);
+  UrlHandle next(curl_url_dup(current_url_.get()));
+  if (!location || !next || curl_url_set(next.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) return false;
+  const std::string scheme = url_part(next.get(), CURLUPART_SCHEME);
+  if ((scheme != "http" && scheme != "https") || (secure_ && scheme == "http")) return false;
+  if (++hops_ > kMaxRedirects) {
+    too_many = true;
+    return false;
+  }
+  if ((status_code_ == 303 && verb_ != "HEAD") || ((status_code_ == 301 || status_code_ == 302) && verb_ == "POST")) {
+    verb_ = "GET";
+    curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
+    curl_.set(CURLOPT_HTTPGET, 1L);
+  }
+  if (!same_origin(next)) {
+    curl_.set(CURLOPT_USERNAME, static_cast<char*>(nullptr));
+    curl_.set(CURLOPT_PASSWORD, static_cast<char*>(nullptr));
+  }
+  const std::string next_url = url_part(next.get(), CURLUPART_URL);
+  current_url_ = std::move(next);
+  return curl_.set(CURLOPT_URL, next_url.c_str()) &&
+         curl_.set(CURLOPT_REQUEST_TARGET, static_cast<char*>(nullptr));
+}
+
+bool WinHttpTransfer::same_origin(const UrlHandle& next) const { return origin_of(next.get()) == first_origin_; }
+
+std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t count, void* self) {
+  auto& transfer = *static_cast<WinHttpTransfer*>(self);
+  const std::string_view line(data, size * count);
+  transfer.last_activity_ = std::chrono::steady_clock::now();
+  if (line.starts_with("HTTP/")) {
+    transfer.response_ = {};
+    transfer.head_complete_ = false;
+    transfer.status_code_ = line.size() >= 12 ? std::atoi(std::string(line.substr(9, 3)).c_str()) : 0;
+  }
+  if (transfer.head_complete_) return line.size();  // trailers after a chunked body are no part of the head
+  transfer.response_.header_block += line;
+  if ((line == "\r\n" || line == "\n") && transfer.status_code_ >= 200) {
+    transfer.head_complete_ = true;
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) transfer.response_.body.reserve(static_cast<std::size_t>(std::min(length, kMaxReserve)));
+  }
+  return line.size();
+}
+
+std::size_t WinHttpTransfer::on_body(char* data, std::size_t size, std::size_t count, void* self) {
+  return append_to_byte_set(data, size, count, &static_cast<WinHttpTransfer*>(self)->response_.body);
+}
+
+int WinHttpTransfer::on_progress(void* self, curl_off_t, curl_off_t down_now, curl_off_t up_total,
+                                 curl_off_t up_now) {
+  auto& transfer = *static_cast<WinHttpTransfer*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  transfer.upload_unfinished_ = up_now < up_total;
+  if (down_now + up_now != transfer.moved_) {
+    transfer.moved_ = down_now + up_now;
+    transfer.last_activity_ = now;
+  }
+  return now - transfer.last_activity_ > transfer.idle_limit_ ? 1 : 0;
+}
