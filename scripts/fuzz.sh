@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz/<name>_fuzz.cpp) with clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer into build-fuzz, then runs each for a bounded
+# time from its seed corpus fuzz/corpus/<name>/. New inputs go to
+# build-fuzz/corpus/<name>/, crash reproducers to build-fuzz/artifacts/<name>/.
+# Exits non-zero when any target crashes, leaks or times out.
+#
+#   scripts/fuzz.sh [seconds per target, default 30] [target name ...]
+#
+# Only the Qt-free libraries are built: the fuzzed code needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-30}"
+[ $# -gt 0 ] && shift
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DPAGE_MOCKUP_FUZZ=ON -DPAGE_MOCKUP_SANITIZE=ON -DPAGE_MOCKUP_QT=OFF -DPAGE_MOCKUP_TESTS=OFF \
+  -DPAGE_MOCKUP_BENCH=OFF >/dev/null
+cmake --build build-fuzz
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/*_fuzz.cpp; do
+    [ -e "$source" ] || continue
+    name="$(basename "$source" .cpp)"
+    targets+=("${name%_fuzz}")
+  done
+fi
+
+failed=()
+for name in "${targets[@]}"; do
+  binary="build-fuzz/fuzz/${name}_fuzz"
+  seeds="fuzz/corpus/${name}"
+  work="build-fuzz/corpus/${name}"
+  artifacts="build-fuzz/artifacts/${name}/"
+  mkdir -p "$seeds" "$work" "$artifacts"
+  echo "fuzz: ${name} for ${seconds} s"
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artifacts" "$work" "$seeds"; then
+    failed+=("$name")
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]} (reproducers under build-fuzz/artifacts/)" >&2
+  exit 1
+fi
+echo "fuzz: all targets ran clean"
