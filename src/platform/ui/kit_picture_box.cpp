@@ -12,7 +12,10 @@ KitPictureBox::KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode
 
 void KitPictureBox::set_picture(ByteSet picture) {
   picture_ = std::move(picture);
-  image_ = decode_picture(picture_);
+  // Kept in the format the painter draws fastest.
+  const QImage decoded = decode_picture(picture_);
+  image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
   update();
 }
 

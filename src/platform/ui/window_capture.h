@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui/bmp_bytes.h"
+
+// A rectangle in a window's own outer coordinates, (0, 0) at its top-left corner.
+struct CaptureRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Draws the window with all its controls off screen, wherever it stands, and
+// gives the part inside the rectangle as BmpBytes. A window that is not there
+// (null) or an empty rectangle gives the empty byte set.
+BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect);
+
+// The whole window, at its outer size.
+BmpBytes capture_window_picture(QWidget* window);
