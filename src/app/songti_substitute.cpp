@@ -26,7 +26,7 @@ QString installed_cjk_family() {
 }  // namespace
 
 QString map_songti_to_cjk_font() {
-  const QString family = installed_cjk_family();
+  QString family = installed_cjk_family();
   if (!family.isEmpty()) QFont::insertSubstitution(face_to_qstring(songti_face), family);
   return family;
 }

@@ -13,11 +13,10 @@ std::string iconv_name_for_code_page(std::int32_t code_page) {
 }
 
 ByteSet ansi_to_utf16_in_code_page(const GbkText& text, OptionalArg<std::int32_t> code_page) {
-  const ByteSet empty_wide(2, 0);
   // The terminator is converted with the text.
   const std::string_view terminated(text.c_str(), std::strlen(text.c_str()) + 1);
   const std::optional<std::string> wide =
       convert_charset(terminated, iconv_name_for_code_page(code_page.value_or(936)), "UTF-16LE");
-  if (!wide || wide->size() < 2) return empty_wide;
+  if (!wide || wide->size() < 2) return ByteSet(2, 0);  // an empty wide string
   return to_byte_set(*wide);
 }
