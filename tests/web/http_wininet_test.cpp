@@ -1,0 +1,326 @@
+// The WinINet-style client, checked on the bytes that reach a loopback server.
+#include "web/http_wininet.h"
+
+#include <gtest/gtest.h>
+
+#include "support/loopback_server.h"
+#include "web/curl_handle.h"
+
+namespace {
+
+const std::string kAgent = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
+
+std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes)); }
+
+Response ok(std::string body = "ok", std::vector<HeaderLine> headers = {}) {
+  return Response::text("HTTP/1.1 200 OK", std::move(body), std::move(headers));
+}
+
+// One call with every output wired to a variable of its own.
+struct WinInetTestCall {
+  GbkText extra_headers;
+  GbkText received_cookies = "before";
+  GbkText raw_headers = "before";
+  ByteSet body_bytes;
+  WinInetRequestOptions options;
+
+  WinInetTestCall() {
+    options.extra_headers = &extra_headers;
+    options.received_cookies = &received_cookies;
+    options.raw_headers = &raw_headers;
+    options.body_bytes = &body_bytes;
+  }
+  std::string run(const std::string& url) { return text_of(http_request_wininet(url, options)); }
+};
+
+RecordedRequest only_request(const LoopbackServer& server) {
+  const auto requests = server.requests();
+  EXPECT_EQ(requests.size(), 1u);
+  return requests.empty() ? RecordedRequest{} : requests.front();
+}
+
+TEST(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
+  LoopbackServer server(always(ok("picture bytes")));
+  const std::string url = server.url("/pic/a.png?v=2&x=%41");
+  EXPECT_EQ(text_of(http_request_wininet(url)), "picture bytes");
+  EXPECT_EQ(only_request(server).raw, "GET /pic/a.png?v=2&x=%41 HTTP/1.1\r\nHost: " + server.host_port() +
+                                          "\r\nUser-Agent: " + kAgent +
+                                          "\r\nAccept: */*\r\nReferer: " + url +
+                                          "\r\nAccept-Language: zh-cn\r\n"
+                                          "Content-Type: application/x-www-form-urlencoded\r\n\r\n");
+}
+
+TEST(HttpWinInet, UrlForms) {
+  LoopbackServer server(always(ok()));
+  const std::string host = "127.0.0.1:" + std::to_string(server.port());
+  const struct {
+    std::string url;
+    std::string target;
+  } cases[] = {
+      {"http://" + host, "/"},
+      {"HTTP://" + host + "/A/b?Q=1", "/A/b?Q=1"},          // the path in the URL's own case
+      {host + "/no/scheme", "/no/scheme"},                  // read as http
+      {"http://" + host + "/q?t=\xB5\xA5\xB0\xE5", "/q?t=\xB5\xA5\xB0\xE5"},  // GBK bytes go as they are
+      {"http://" + host + "/a/../b", "/a/../b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(http_request_wininet(c.url), to_byte_set("ok")) << c.url;
+    ASSERT_TRUE(server.wait_for_requests(1));
+    EXPECT_EQ(server.requests().back().target, c.target) << c.url;
+  }
+}
+
+TEST(HttpWinInet, MethodsOutsideTheTableSendGet) {
+  LoopbackServer server(always(ok()));
+  for (int method : {7, -1, 0}) {
+    WinInetTestCall call;
+    call.options.method = method;
+    call.options.body_text = GbkText("ignored");
+    EXPECT_EQ(call.run(server.url("/m")), "ok");
+    const RecordedRequest request = server.requests().back();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.body, "");
+    EXPECT_TRUE(call.body_bytes.empty());  // GET leaves the body bytes alone
+  }
+}
+
+TEST(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
+  LoopbackServer server(always(ok("posted")));
+  WinInetTestCall call;
+  call.options.method = 1;
+  call.options.body_text = GbkText("a=1");
+  EXPECT_EQ(call.run(server.url("/form")), "posted");
+  const RecordedRequest request = only_request(server);
+  EXPECT_EQ(request.request_line, "POST /form HTTP/1.1");
+  EXPECT_EQ(request.body, "a=1");
+  EXPECT_EQ(request.header("Content-Length"), "3");
+  EXPECT_EQ(request.header_count("Content-Type"), 1u);
+  EXPECT_EQ(request.header_count("Expect"), 0u);
+  EXPECT_EQ(call.body_bytes, to_byte_set("a=1"));
+}
+
+TEST(HttpWinInet, PostPrefersTheBodyBytes) {
+  LoopbackServer server(always(ok()));
+  WinInetTestCall call;
+  call.options.method = 1;
+  call.options.body_text = GbkText("text");
+  call.body_bytes = {0x00, 0xFF, 0x01};
+  call.run(server.url("/"));
+  EXPECT_EQ(only_request(server).body, std::string("\x00\xFF\x01", 3));
+}
+
+TEST(HttpWinInet, PostWithoutAnyBody) {
+  LoopbackServer server(always(ok()));
+  WinInetRequestOptions options;
+  options.method = 1;
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/"), options)), "ok");
+  const RecordedRequest request = only_request(server);
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.header("Content-Length"), "0");
+}
+
+TEST(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
+  LoopbackServer server(always(ok("not sent for HEAD")));
+  WinInetTestCall call;
+  call.options.method = 2;
+  call.options.body_text = GbkText("h=1");
+  EXPECT_EQ(call.run(server.url("/h")), "");
+  const RecordedRequest request = only_request(server);
+  EXPECT_EQ(request.request_line, "HEAD /h HTTP/1.1");
+  EXPECT_EQ(request.body, "h=1");
+  EXPECT_EQ(call.raw_headers.substr(0, 17), "HTTP/1.1 200 OK\r\n");
+  EXPECT_EQ(call.body_bytes, to_byte_set("h=1"));
+
+  WinInetRequestOptions plain;
+  plain.method = 2;
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/plain"), plain)), "");
+  EXPECT_EQ(server.requests().back().request_line, "HEAD /plain HTTP/1.1");
+  EXPECT_EQ(server.requests().back().header_count("Content-Length"), 0u);
+}
+
+TEST(HttpWinInet, CallersAgentAndBlockAsSent) {
+  LoopbackServer server(always(ok()));
+  for (const std::string agent_line : {"User-Agent: X", "user-agent: X"}) {
+    WinInetTestCall call;
+    call.extra_headers = agent_line + "\r\nX-Extra: 1";
+    const std::string url = server.url("/");
+    call.run(url);
+    const RecordedRequest request = server.requests().back();
+    EXPECT_EQ(request.header("User-Agent"), "X");
+    EXPECT_EQ(request.header_count("User-Agent"), 1u);
+    EXPECT_EQ(call.extra_headers, agent_line +
+                                      "\r\nX-Extra: 1\r\nAccept: */*\r\nReferer: " + url +
+                                      "\r\nAccept-Language: zh-cn\r\nContent-Type: application/x-www-form-urlencoded");
+    EXPECT_NE(request.header_block.find(agent_line + "\r\nX-Extra: 1\r\nAccept: */*\r\nReferer: "),
+              std::string::npos);
+  }
+}
+
+TEST(HttpWinInet, ReceivedCookiesAndRawHeaders) {
+  LoopbackServer server(always(ok("c", {{"set-cookie", "a=1; path=/"}, {"Set-Cookie", "b=2"}})));
+  WinInetTestCall call;
+  call.run(server.url("/"));
+  EXPECT_EQ(call.received_cookies, "a=1; b=2");
+  EXPECT_EQ(call.raw_headers.substr(0, 17), "HTTP/1.1 200 OK\r\n");
+  EXPECT_NE(call.raw_headers.find("\r\nSet-Cookie: a=1; path=/\r\nSet-Cookie: b=2\r\n"), std::string::npos);
+  EXPECT_TRUE(call.raw_headers.ends_with("\r\n\r\n"));
+  EXPECT_EQ(call.raw_headers.find("set-cookie"), std::string::npos);
+}
+
+TEST(HttpWinInet, CookiesGivenEmptyAreMergedWithWhatArrives) {
+  LoopbackServer server(always(ok("c", {{"Set-Cookie", "s=9; path=/"}})));
+  WinInetTestCall call;
+  GbkText cookies;
+  call.options.cookies = &cookies;
+  call.run(server.url("/"));
+  EXPECT_EQ(only_request(server).header_count("Cookie"), 0u);
+  EXPECT_EQ(cookies, "s=9");
+  EXPECT_EQ(call.received_cookies, "s=9");
+}
+
+TEST(HttpWinInet, CookiesSentAndMerged) {
+  LoopbackServer server(always(ok("c", {{"Set-Cookie", "b=3"}, {"Set-Cookie", "a=deleted"}})));
+  WinInetTestCall call;
+  GbkText cookies = "a=1; b=2; c=4";
+  call.options.cookies = &cookies;
+  call.run(server.url("/"));
+  EXPECT_EQ(only_request(server).header("Cookie"), "a=1; b=2; c=4");
+  EXPECT_EQ(call.received_cookies, "b=3; c=4");
+  EXPECT_EQ(cookies, "b=3; c=4");
+}
+
+TEST(HttpWinInet, NoMergeWhenAskedNot) {
+  LoopbackServer server(always(ok("c", {{"Set-Cookie", "b=3"}})));
+  WinInetTestCall call;
+  GbkText cookies = "a=1";
+  call.options.cookies = &cookies;
+  call.options.merge_cookies = false;
+  call.run(server.url("/"));
+  EXPECT_EQ(call.received_cookies, "b=3");
+  EXPECT_EQ(cookies, "a=1");
+}
+
+TEST(HttpWinInet, HeaderBlockTooLargeForTheBuffer) {
+  const std::string filler(5000, 'f');
+  LoopbackServer server(always(ok("body", {{"Set-Cookie", "z=1"}, {"X-Filler", filler}})));
+  WinInetTestCall call;
+  GbkText cookies = "k=1;k=1";
+  call.options.cookies = &cookies;
+  EXPECT_EQ(call.run(server.url("/")), "body");
+  EXPECT_EQ(call.raw_headers, std::string(5000, ' '));
+  EXPECT_EQ(call.received_cookies, "k=1");  // the cookies to send alone, tidied by the merge
+  EXPECT_EQ(cookies, "k=1");
+}
+
+TEST(HttpWinInet, ErrorStatusBodyComesBackLikeAnyOther) {
+  LoopbackServer server(always(Response::text("HTTP/1.1 404 Not Found", "missing")));
+  WinInetTestCall call;
+  EXPECT_EQ(call.run(server.url("/x")), "missing");
+  EXPECT_EQ(call.raw_headers.substr(0, 24), "HTTP/1.1 404 Not Found\r\n");
+}
+
+TEST(HttpWinInet, RedirectsFollowedUnlessAskedNot) {
+  LoopbackServer server([](const RecordedRequest& request) {
+    if (request.target == "/old") {
+      Response moved = Response::redirect("HTTP/1.1 302 Found", "/new");
+      moved.headers.push_back({"Set-Cookie", "hop=1"});
+      moved.body = "moved";
+      return moved;
+    }
+    return ok("arrived", {{"X-Final", "yes"}});
+  });
+  WinInetTestCall follow;
+  EXPECT_EQ(follow.run(server.url("/old")), "arrived");
+  ASSERT_EQ(server.request_count(), 2u);
+  EXPECT_EQ(server.requests()[1].header("Cookie"), "hop=1");  // the client's own cookies, within the call
+  EXPECT_EQ(follow.raw_headers.substr(0, 17), "HTTP/1.1 200 OK\r\n");
+  EXPECT_EQ(follow.received_cookies, "");  // only the final response's lines count
+
+  WinInetTestCall stay;
+  stay.options.no_redirect = true;
+  EXPECT_EQ(stay.run(server.url("/old")), "moved");
+  EXPECT_EQ(server.request_count(), 3u);
+  EXPECT_EQ(stay.raw_headers.substr(0, 20), "HTTP/1.1 302 Found\r\n");
+  EXPECT_EQ(stay.received_cookies, "hop=1");
+}
+
+TEST(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
+  LoopbackServer server([](const RecordedRequest& request) {
+    if (request.target == "/old") {
+      Response moved = Response::redirect("HTTP/1.1 302 Found", "/new");
+      moved.headers.push_back({"Set-Cookie", "hop=1"});
+      return moved;
+    }
+    return ok();
+  });
+  WinInetTestCall call;
+  GbkText cookies;
+  call.options.cookies = &cookies;
+  call.run(server.url("/old"));
+  ASSERT_EQ(server.request_count(), 2u);
+  EXPECT_EQ(server.requests()[1].header_count("Cookie"), 0u);
+}
+
+TEST(HttpWinInet, HttpsWithACheckedCertificate) {
+  LoopbackServer server(always(ok("secure")), Transport::tls);
+  const std::string url = "HTTPS://127.0.0.1:" + std::to_string(server.port()) + "/s";
+  EXPECT_EQ(text_of(http_request_wininet(url)), "") << "an unknown certificate is refused";
+  trust_only_certificates(server.certificate_pem());
+  EXPECT_EQ(text_of(http_request_wininet(url)), "secure");
+  trust_only_certificates("");
+  EXPECT_EQ(server.requests().back().request_line, "GET /s HTTP/1.1");
+}
+
+TEST(HttpWinInet, NeverRedirectedFromHttpsDownToHttp) {
+  LoopbackServer plain(always(ok("plain")));
+  LoopbackServer secure(always(Response::redirect("HTTP/1.1 302 Found", plain.url("/down"))), Transport::tls);
+  trust_only_certificates(secure.certificate_pem());
+  WinInetTestCall call;
+  call.run(secure.url("/"));
+  trust_only_certificates("");
+  EXPECT_EQ(plain.request_count(), 0u);
+  EXPECT_EQ(secure.request_count(), 1u);
+}
+
+TEST(HttpWinInet, NamedProxyGetsTheAbsoluteRequest) {
+  LoopbackServer proxy(always(ok("via proxy")));
+  const int origin_port = unused_loopback_port();
+  WinInetTestCall call;
+  call.options.proxy = GbkText(proxy.host_port());
+  const std::string url = "http://127.0.0.1:" + std::to_string(origin_port) + "/p?q=1";
+  EXPECT_EQ(call.run(url), "via proxy");
+  EXPECT_EQ(only_request(proxy).request_line, "GET " + url + " HTTP/1.1");
+}
+
+TEST(HttpWinInet, NothingListening) {
+  WinInetTestCall call;
+  EXPECT_EQ(call.run("http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/"), "");
+  EXPECT_EQ(call.raw_headers, std::string(5000, ' '));
+  EXPECT_EQ(call.received_cookies, "");
+  EXPECT_TRUE(call.extra_headers.starts_with("Accept: */*\r\nReferer: http://127.0.0.1:"));
+}
+
+TEST(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
+  Response cut = ok(std::string(10000, 'b'));
+  cut.close_after_body_bytes = 4000;
+  LoopbackServer server(always(cut));
+  WinInetTestCall call;
+  EXPECT_EQ(call.run(server.url("/")), std::string(4000, 'b'));
+}
+
+TEST(HttpWinInet, UnusableUrlTouchesNoOutput) {
+  for (const std::string url : {"", "http:///path", "http://user@evil.example/"}) {
+    WinInetTestCall call;
+    call.extra_headers = "X: 1";
+    call.body_bytes = {1};
+    call.options.method = 1;
+    call.options.body_text = GbkText("t");
+    EXPECT_EQ(call.run(url), "") << url;
+    EXPECT_EQ(call.extra_headers, "X: 1");
+    EXPECT_EQ(call.raw_headers, "before");
+    EXPECT_EQ(call.received_cookies, "before");
+    EXPECT_EQ(call.body_bytes, ByteSet{1});
+  }
+}
+
+}  // namespace
