@@ -6,6 +6,7 @@
 #include "platform/runtime/text_commands.h"
 #include "web/com_scope.h"
 #include "web/cookie_list.h"
+#include "web/large_buffer.h"
 #include "web/text_between.h"
 #include "web/winhttp_failure.h"
 
@@ -25,7 +26,13 @@ GbkText replaced_ignoring_case(const GbkText& text, std::string_view from, std::
   return result;
 }
 
-GbkText text_before_zero(std::string_view bytes) { return GbkText(bytes.substr(0, bytes.find('\0'))); }
+GbkText text_before_zero(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  GbkText text;
+  reserve_large(text, bytes.size());
+  text.assign(bytes);
+  return text;
+}
 
 // The status line's text after "HTTP/1.1 ", up to its CR LF.
 GbkText status_of(const GbkText& header_block) {

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "platform/runtime/text_commands.h"
+#include "web/large_buffer.h"
 
 namespace {
 
 constexpr int kMaxRedirects = 10;
+// Large reads keep a big body from costing one callback per 16 KB.
+constexpr long kReceiveBuffer = 512L << 10;
 // A Content-Length beyond this is not trusted for reserving memory ahead.
 constexpr curl_off_t kMaxReserve = curl_off_t{256} << 20;
 
@@ -70,6 +73,7 @@ bool WinHttpTransfer::open_session(const GbkText& proxy) {
          curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
          curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
+         curl_.set(CURLOPT_BUFFERSIZE, kReceiveBuffer) &&
          curl_.set(CURLOPT_PROXY, proxy_url.c_str()) && curl_.set(CURLOPT_HEADERFUNCTION, on_header) &&
          curl_.set(CURLOPT_HEADERDATA, this) && curl_.set(CURLOPT_WRITEFUNCTION, on_body) &&
          curl_.set(CURLOPT_WRITEDATA, this) && curl_.set(CURLOPT_NOPROGRESS, 0L) &&
@@ -217,7 +221,7 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     transfer.head_complete_ = true;
     curl_off_t length = -1;
     curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0) transfer.response_.body.reserve(static_cast<std::size_t>(std::min(length, kMaxReserve)));
+    if (length > 0) reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, kMaxReserve)));
   }
   return line.size();
 }

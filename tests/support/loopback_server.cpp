@@ -236,10 +236,14 @@ std::optional<RecordedRequest> read_request(auto& connection) {
   return request;
 }
 
+const std::string& body_of(const Response& response) {
+  return response.shared_body ? *response.shared_body : response.body;
+}
+
 std::string composed_head(const Response& response) {
   auto headers = response.headers;
   if (response.framing == BodyFraming::content_length && !has_header(headers, "Content-Length")) {
-    headers.push_back({"Content-Length", std::to_string(response.body.size())});
+    headers.push_back({"Content-Length", std::to_string(body_of(response).size())});
   } else if (response.framing == BodyFraming::chunked) {
     headers.push_back({"Transfer-Encoding", "chunked"});
   }
@@ -368,17 +372,18 @@ void LoopbackServer::serve(Connection& connection) {
       if (!connection.write(*response.raw) || !response.keep_alive) return;
       continue;
     }
-    std::string body;
+    std::string encoded;
+    std::string_view body;
     if (request->method != "HEAD") {
-      body = response.framing == BodyFraming::chunked ? chunk_encoded(response.body, response.chunk_size)
-                                                      : response.body;
+      if (response.framing == BodyFraming::chunked) encoded = chunk_encoded(body_of(response), response.chunk_size);
+      body = response.framing == BodyFraming::chunked ? std::string_view(encoded) : body_of(response);
     }
-    if (response.close_after_body_bytes) body.resize(std::min(body.size(), *response.close_after_body_bytes));
+    if (response.close_after_body_bytes) body = body.substr(0, *response.close_after_body_bytes);
     if (!connection.write(composed_head(response))) return;
     const std::size_t piece = response.drip_bytes > 0 ? response.drip_bytes : std::max<std::size_t>(body.size(), 1);
     for (std::size_t at = 0; at < body.size(); at += piece) {
       if (response.drip_bytes > 0 && !pause(response.drip_interval)) return;
-      if (!connection.write(std::string_view(body).substr(at, piece))) return;
+      if (!connection.write(body.substr(at, piece))) return;
     }
     if (response.close_after_body_bytes || !response.keep_alive ||
         response.framing == BodyFraming::close_delimited) {

@@ -76,6 +76,7 @@ struct Response {
   std::string status_line = "HTTP/1.1 200 OK";  // without CR LF
   std::vector<HeaderLine> headers;              // sent in this order as "name: value"
   std::string body;                             // any bytes, zeros included; not sent for HEAD
+  std::shared_ptr<const std::string> shared_body;  // sent instead of body when set; spares copying big bodies
   BodyFraming framing = BodyFraming::content_length;
   std::size_t chunk_size = 0;                   // chunked: 0 sends the body as one chunk
 
