@@ -28,7 +28,19 @@ QPoint definition_place(const WindowDefinition& definition) {
   return {screen_width() / 2 - definition.width / 2, screen_height() / 2 - definition.height / 2};
 }
 
+WindowEventTrace& event_trace() {
+  static WindowEventTrace trace;
+  return trace;
+}
+
 }  // namespace
+
+void set_window_event_trace(WindowEventTrace trace) { event_trace() = std::move(trace); }
+
+void raise_window_event(const Window& window, const char* event, const std::function<void()>& handler) {
+  if (event_trace()) event_trace()(window, event);
+  if (handler) handler();
+}
 
 int clamp_window_coordinate(int value) { return std::clamp(value, -coordinate_limit, coordinate_limit); }
 
@@ -67,18 +79,18 @@ void Window::move_to(QPoint place) {
 
 void Window::report_loaded_position() {
   reported_position_ = pos();
-  run_handler(handlers.position_changed);
+  raise_window_event(*this, "position_changed", handlers.position_changed);
 }
 
 // Reports a place once, however many move notices the platform sends for it.
 void Window::note_position(QPoint place) {
   if (place == reported_position_) return;
   reported_position_ = place;
-  run_handler(handlers.position_changed);
+  raise_window_event(*this, "position_changed", handlers.position_changed);
 }
 
 bool Window::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && take_platform_activation(*this)) run_handler(handlers.got_focus);
+  if (event->type() == QEvent::WindowActivate && take_platform_activation(*this)) raise_window_event(*this, "got_focus", handlers.got_focus);
   if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this);
   return QWidget::event(event);
 }

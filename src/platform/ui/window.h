@@ -45,10 +45,6 @@ struct WindowHandlers {
   std::function<void()> will_be_destroyed;
 };
 
-inline void run_handler(const std::function<void()>& handler) {
-  if (handler) handler();
-}
-
 // A top-level window made from its definition. Subclasses lay out their
 // controls in their constructors; load_window (window_layer.h) then raises the
 // events in their fixed order. Window edges are screen pixels.
@@ -98,6 +94,14 @@ class Window : public QWidget {
   WindowDefinition definition_;
   QPoint reported_position_;
 };
+
+// Watches every event that a window raises, just before its handler runs, and
+// each show of a window ("shown"): for tests and diagnostics.
+using WindowEventTrace = std::function<void(const Window& window, const char* event)>;
+void set_window_event_trace(WindowEventTrace trace);
+
+// Raises one event of a window: the trace hears of it, then the handler runs.
+void raise_window_event(const Window& window, const char* event, const std::function<void()>& handler);
 
 // The limit that every written window or control edge is kept within.
 int clamp_window_coordinate(int value);

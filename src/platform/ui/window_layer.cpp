@@ -65,7 +65,7 @@ void destroy_now(Window& window) {
   if (contains(dying, &window)) return;
   dying.push_back(&window);
   for (Window* owned : windows_owned_by(window)) destroy_now(*owned);
-  if (!layer().ending) run_handler(window.handlers.will_be_destroyed);
+  if (!layer().ending) raise_window_event(window, "will_be_destroyed", window.handlers.will_be_destroyed);
   forget_window_activation(window);
   auto doomed = take_from_layer(window);
   doomed.reset();
@@ -148,10 +148,11 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
   if (modal) window->setWindowModality(Qt::ApplicationModal);
   layer().windows.push_back({std::move(window), parent});
 
-  run_handler(loaded->handlers.created);
+  raise_window_event(*loaded, "created", loaded->handlers.created);
   if (loaded) loaded->report_loaded_position();
   if (loaded && loaded->definition().visible) {
     loaded->show();
+    raise_window_event(*loaded, "shown", {});
     activate_window(*loaded);
   }
   if (loaded && modal) run_modal_loop(*loaded, previous);
@@ -163,7 +164,7 @@ void activate_window(Window& window) {
   const bool platform_pending = !window.isActiveWindow();
   window.activateWindow();
   note_layer_activation(window, platform_pending);
-  run_handler(window.handlers.got_focus);
+  raise_window_event(window, "got_focus", window.handlers.got_focus);
 }
 
 void destroy_window(Window& window, bool at_once) {

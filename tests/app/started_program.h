@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MainWindow;
+
+// The program started once per test executable, as program_entry starts it,
+// with every window event it raised on the way, as "Class:event".
+struct StartedProgram {
+  std::vector<std::string> start_up_events;
+  // Rows of the service grid when the main window was first shown.
+  int service_rows_when_shown = -1;
+  MainWindow* main_window = nullptr;
+};
+
+const StartedProgram& started_program();
