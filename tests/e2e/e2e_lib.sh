@@ -1,0 +1,72 @@
+# Helpers of the end-to-end scripts: start the program, find its window, look
+# at pixels of a screenshot, click at window coordinates.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+need() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+  done
+}
+
+# start_program <program> <work dir>: a fresh HOME, the program in the background.
+start_program() {
+  local program=$1 work=$2
+  rm -rf "$work" && mkdir -p "$work/home/Desktop"
+  HOME="$work/home" XDG_RUNTIME_DIR="$work" "$program" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  program_pid=$!
+}
+
+# find_window <caption>: the X window id of the visible window with that caption.
+find_window() {
+  local caption=$1 id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing \"$caption\""
+    sleep 0.1
+  done
+  fail "no window captioned \"$caption\" within 10 s"
+}
+
+# window_origin <id>: sets window_x and window_y, the window's screen place.
+window_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  window_x=$X
+  window_y=$Y
+}
+
+screenshot() { import -window root "$1" || fail "cannot take a screenshot"; }
+
+# pixel <png> <x> <y>: "r,g,b" of one pixel of the picture.
+pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+expect_pixel() {
+  local picture=$1 x=$2 y=$3 expected=$4 actual
+  actual=$(pixel "$picture" "$x" "$y")
+  [ "$actual" = "$expected" ] || fail "pixel ($x, $y) is $actual, expected $expected"
+}
+
+# click_at <x> <y>: a left click at window coordinates.
+click_at() {
+  xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
+}
+
+# wait_for_exit: sets exit_code once the program has ended (10 s at most).
+wait_for_exit() {
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      exit_code=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$program_pid"
+  fail "the program did not end within 10 s"
+}
