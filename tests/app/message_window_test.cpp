@@ -1,0 +1,127 @@
+#include "app/message_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <functional>
+
+#include "app/message_style.h"
+#include "app/message_window_geometry.h"
+#include "app/program_globals.h"
+#include "platform/runtime/code_page.h"
+#include "platform/ui/test_application.h"
+#include "platform/ui/window_layer.h"
+
+namespace {
+
+TEST(MessageWindowGeometry, CentresOnTheScreenCuttingTowardsZero) {
+  const struct {
+    QSize screen, box;
+    QPoint place;
+  } cases[] = {{{1366, 768}, {400, 120}, {483, 324}},
+               {{1366, 768}, {401, 120}, {482, 324}},
+               {{1366, 768}, {600, 120}, {383, 324}},
+               {{1920, 1080}, {400, 121}, {760, 479}},
+               {{300, 200}, {400, 120}, {-50, 40}}};
+  for (const auto& c : cases) EXPECT_EQ(centred_message_place(c.screen, c.box), c.place);
+}
+
+TEST(MessageWindowGeometry, ShadowStandsThirteenPixelsRoundTheBox) {
+  EXPECT_EQ(message_frame_place({483, 324, 400, 120}), QRect(470, 311, 426, 146));
+}
+
+TEST(MessageStyle, SixColoursPerStyleInTheirOrder) {
+  EXPECT_EQ(message_style_colours(1),
+            (std::vector<std::int32_t>{0x1E1E1E, 0xC8C8C8, 0xC8C8C8, 0x00006E, 0xFFFFFF, 0x000082}));
+  EXPECT_EQ(message_style_colours(2),
+            (std::vector<std::int32_t>{0xFFFFFF, 0x646464, 0xFFFFFF, 0xFF963C, 0xFFFFFF, 0xFFA03C}));
+  EXPECT_EQ(message_style_colours(3),
+            (std::vector<std::int32_t>{0xFFFFFF, 0x646464, 0x646464, 0xE6E6E6, 0xFFFFFF, 0xFF963C}));
+  EXPECT_TRUE(message_style_colours(4).empty());
+  EXPECT_EQ(colour_of(0xFF963C), QColor(60, 150, 255));
+}
+
+// Runs check on the open box once the modal load has shown it, then presses
+// its button; show_message_window must return after that.
+class OpenBox : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ensure_test_application();
+    init_program_globals();
+  }
+
+  static MessageWindow* open_box() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<MessageWindow*>(widget); box != nullptr && box->isVisible()) return box;
+    return nullptr;
+  }
+
+  void show_and_check(const std::function<void()>& show, const std::function<void(MessageWindow&)>& check) {
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      MessageWindow* box = open_box();
+      ASSERT_NE(box, nullptr);
+      check(*box);
+      checked = true;
+      box->message_confirm_button->click();
+    });
+    show();
+    EXPECT_TRUE(checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(open_box(), nullptr);
+  }
+};
+
+TEST_F(OpenBox, DefaultBoxIsCentredWithItsShadowAndDefaultCaption) {
+  show_and_check([] { show_message_window(2, utf8_to_gbk("复制成功！")); },
+                 [](MessageWindow& box) {
+                   const QPoint place = centred_message_place({screen_width(), screen_height()}, {400, 120});
+                   EXPECT_EQ(box.geometry(), QRect(place, QSize(400, 120)));
+                   EXPECT_EQ(box.message_label->geometry(), QRect(0, 0, 400, 85));
+                   EXPECT_EQ(box.message_confirm_button->geometry(), QRect(0, 85, 400, 35));
+                   EXPECT_EQ(box.message_canvas->geometry(), QRect(0, 0, 400, 120));
+                   ASSERT_TRUE(box.frame_window);
+                   EXPECT_EQ(box.frame_window->geometry(), QRect(place - QPoint(13, 13), QSize(426, 146)));
+                   EXPECT_TRUE(box.frame_window->isVisible());
+                   EXPECT_EQ(gbk_to_utf8(box.message_confirm_button->caption()), "确 定");
+                   EXPECT_EQ(gbk_to_utf8(box.message_label->text()), "复制成功！");
+                   EXPECT_EQ(box.message_label->text_colour(), QColor(100, 100, 100));
+                   EXPECT_EQ(box.message_confirm_button->current_look().background, QColor(60, 150, 255));
+                   EXPECT_EQ(QApplication::activeModalWidget(), &box);
+                 });
+}
+
+TEST_F(OpenBox, GivenSizesAndCaptionsAreUsedAsTheyStand) {
+  show_and_check([] { show_message_window(1, "x", GbkText(" "), 600, 200); },
+                 [](MessageWindow& box) {
+                   EXPECT_EQ(box.size(), QSize(600, 200));
+                   EXPECT_EQ(box.message_label->geometry(), QRect(0, 0, 600, 165));
+                   EXPECT_EQ(box.message_confirm_button->geometry(), QRect(0, 85, 600, 35));
+                   EXPECT_EQ(box.message_confirm_button->caption(), " ");
+                   EXPECT_EQ(box.frame_window->size(), QSize(626, 226));
+                   EXPECT_EQ(box.message_label->text_colour(), QColor(200, 200, 200));
+                 });
+  show_and_check([] { show_message_window(2, "y", GbkText(""), 401); },
+                 [](MessageWindow& box) {
+                   EXPECT_EQ(gbk_to_utf8(box.message_confirm_button->caption()), "确 定");
+                   EXPECT_EQ(box.size(), QSize(401, 120));
+                   EXPECT_EQ(box.message_label->text(), "y");
+                 });
+}
+
+TEST_F(OpenBox, EscapeLeavesTheBoxOpenAndTheShadowFollowsADrag) {
+  show_and_check([] { show_message_window(3, "z"); },
+                 [](MessageWindow& box) {
+                   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                   QCoreApplication::sendEvent(&box, &escape);
+                   QCoreApplication::processEvents();
+                   EXPECT_TRUE(box.isVisible());
+                   box.set_window_left(100);
+                   box.set_window_top(50);
+                   EXPECT_EQ(box.frame_window->geometry(), QRect(87, 37, 426, 146));
+                 });
+}
+
+}  // namespace
