@@ -47,13 +47,13 @@ void BM_HttpRequestWinHttp(benchmark::State& state) {
 void BM_CurlProgram(benchmark::State& state) {
   const std::string url = server().url("/big");
   std::string arguments[] = {"curl", "-s", "-o", "/dev/null", url};
-  char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(),
-                  arguments[4].data(), nullptr};
+  char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(),
+                  arguments[3].data(), arguments[4].data(), nullptr};
   for (auto _ : state) {
     pid_t child = 0;
     int status = 0;
-    if (posix_spawnp(&child, "curl", nullptr, nullptr, argv, environ) != 0 || waitpid(child, &status, 0) != child ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (posix_spawnp(&child, "curl", nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("curl failed");
     }
   }
@@ -61,7 +61,11 @@ void BM_CurlProgram(benchmark::State& state) {
 }
 
 // The machine's load varies; the median of several repetitions is the figure to compare.
-BENCHMARK(BM_HttpRequestWinHttp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_HttpRequestWinHttp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(5);
 BENCHMARK(BM_CurlProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
 
 }  // namespace

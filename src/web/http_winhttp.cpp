@@ -11,10 +11,14 @@ namespace {
 
 const char* verb_of(int method) {
   switch (method) {
-    case 1: return "POST";
-    case 2: return "HEAD";
-    case 3: return "PUT";
-    default: return "GET";
+    case 1:
+      return "POST";
+    case 2:
+      return "HEAD";
+    case 3:
+      return "PUT";
+    default:
+      return "GET";
   }
 }
 
@@ -82,7 +86,9 @@ int WinHttpCall::set_up_and_exchange(const WinHttpUrl& url) {
   }
   // Automatic cookies need no switching off: the handle is never given a cookie
   // store, so cookies travel only in the header block.
-  if (o.no_redirect.value && !transfer_.disable_redirects()) return returned_early(WinHttpFailure::redirects_off);
+  if (o.no_redirect.value && !transfer_.disable_redirects()) {
+    return returned_early(WinHttpFailure::redirects_off);
+  }
   steps_ = 6;
   const GbkText cookies = o.cookies.given && o.cookies.value != nullptr ? *o.cookies.value : GbkText();
   if (!transfer_.set_headers(winhttp_header_block(o.extra_headers.value, cookies))) {

@@ -11,23 +11,23 @@
 // list); an omitted output is written to a variable nobody reads. Only the
 // given-flags of cookies and merge_received change what the call does.
 struct WinHttpRequestOptions {
-  OptionalArg<int> method;                // 0 GET, 1 POST, 2 HEAD, 3 PUT, anything else GET
-  OptionalArg<GbkText> body_text;         // sent as the body with every method
-  OptionalArg<GbkText*> cookies;          // in/out: items name=value joined by "; "
-  OptionalArg<GbkText*> received_cookies; // out
-  OptionalArg<GbkText> extra_headers;     // header lines separated by CR LF, none at the end
-  OptionalArg<GbkText*> raw_headers;      // out
+  OptionalArg<int> method;                 // 0 GET, 1 POST, 2 HEAD, 3 PUT, anything else GET
+  OptionalArg<GbkText> body_text;          // sent as the body with every method
+  OptionalArg<GbkText*> cookies;           // in/out: items name=value joined by "; "
+  OptionalArg<GbkText*> received_cookies;  // out
+  OptionalArg<GbkText> extra_headers;      // header lines separated by CR LF, none at the end
+  OptionalArg<GbkText*> raw_headers;       // out
   OptionalArg<bool> no_redirect;
-  OptionalArg<GbkText> server_user;       // Basic credentials, used only when both halves are non-empty
+  OptionalArg<GbkText> server_user;  // Basic credentials, used only when both halves are non-empty
   OptionalArg<GbkText> server_password;
-  OptionalArg<GbkText> proxy;             // "host:port"; empty: no proxy
-  OptionalArg<GbkText> proxy_user;        // Basic credentials, used only when both halves are non-empty
+  OptionalArg<GbkText> proxy;       // "host:port"; empty: no proxy
+  OptionalArg<GbkText> proxy_user;  // Basic credentials, used only when both halves are non-empty
   OptionalArg<GbkText> proxy_password;
-  OptionalArg<int> timeout_seconds;       // above 0: seconds; otherwise 30
-  OptionalArg<GbkText*> location;         // out
-  OptionalArg<GbkText*> status_text;      // out: a failure text or the response's status
-  OptionalArg<ByteSet*> body_bytes;       // out
-  OptionalArg<bool> merge_received{true};
+  OptionalArg<int> timeout_seconds;   // above 0: seconds; otherwise 30
+  OptionalArg<GbkText*> location;     // out
+  OptionalArg<GbkText*> status_text;  // out: a failure text or the response's status
+  OptionalArg<ByteSet*> body_bytes;   // out
+  OptionalArg<bool> merge_received;   // omitted: true
 };
 
 // The one limit for resolving, connecting, sending and each wait for data, in milliseconds.

@@ -18,7 +18,8 @@ constexpr int kCharsetWindow = 1024;
 GbkText replaced_ignoring_case(const GbkText& text, std::string_view from, std::string_view to) {
   GbkText result;
   int start = 1;
-  for (int found; (found = find_text(text, from, start, true)) != -1; start = found + static_cast<int>(from.size())) {
+  for (int found; (found = find_text(text, from, start, true)) != -1;
+       start = found + static_cast<int>(from.size())) {
     result.append(text, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(found - start));
     result += to;
   }
@@ -42,7 +43,7 @@ GbkText status_of(const GbkText& header_block) {
 
 GbkText cookie_item(const GbkText& line) {
   const GbkText item = find_text(line, ";") != -1 ? text_between(line, "Set-Cookie:", ";")
-                                                   : replace_all(line, "Set-Cookie:", "");
+                                                  : replace_all(line, "Set-Cookie:", "");
   return trim_text(item);
 }
 
@@ -64,8 +65,8 @@ GbkText text_in_charset(const ByteSet& body, const GbkText& charset) {
 
 }  // namespace
 
-GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options, RegexObject& regex,
-                                 const ProcessEvents& process_events) {
+GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options,
+                                 RegexObject& regex, const ProcessEvents& process_events) {
   GbkText spare_status, spare_raw, spare_received, spare_location;
   ByteSet spare_body;
   GbkText& status = output_of(options.status_text, spare_status);
@@ -81,14 +82,18 @@ GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestO
   received.clear();
   take_header_lines(raw_headers, received, location, process_events);
   const bool cookies_given = options.cookies.given && options.cookies.value != nullptr;
-  if (options.merge_received.value && cookies_given) received = merge_cookies(*options.cookies.value, received);
+  if (options.merge_received.value_or(true) && cookies_given) {
+    received = merge_cookies(*options.cookies.value, received);
+  }
 
   GbkText text = text_before_zero(as_chars(response.body));
   const ComScope com;
   const bool searched = regex.regex_execute(kCharsetPattern, text_left(text, kCharsetWindow));
   if (searched) {
     const GbkText charset = regex.regex_submatch_text(1, 1);
-    if (!charset.empty() && charset != "gbk" && charset != "gb2312") text = text_in_charset(response.body, charset);
+    if (!charset.empty() && charset != "gbk" && charset != "gb2312") {
+      text = text_in_charset(response.body, charset);
+    }
   }
   // The body goes out last, moved rather than copied; no handler runs in between to see the order.
   body_bytes = std::move(response.body);

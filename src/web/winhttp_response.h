@@ -8,8 +8,8 @@
 
 // What arrived for the final response of a WinHTTP-style request.
 struct WinHttpResponse {
-  ByteSet body;           // the bytes read, in order
-  GbkText header_block;   // status line and header lines, each ending CR LF, then the blank line
+  ByteSet body;              // the bytes read, in order
+  GbkText header_block;      // status line and header lines, each ending CR LF, then the blank line
   bool read_failed = false;  // the body broke off; body holds what came before
 };
 
@@ -23,5 +23,5 @@ struct WinHttpResponse {
 // bytes declares unless that is exactly "gbk" or "gb2312"; a charset name the
 // system cannot convert from gives the empty text. Calls process_events after
 // each header line and after the charset step when the pattern search ran.
-GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options, RegexObject& regex,
-                                 const ProcessEvents& process_events);
+GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options,
+                                 RegexObject& regex, const ProcessEvents& process_events);

@@ -36,8 +36,8 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 // The header name of a block line, or nullopt when the line is no header.
 std::optional<std::string_view> header_name(std::string_view line) {
   const auto colon = line.find(':');
-  if (colon == 0 || colon == std::string_view::npos || line.find_first_of(std::string_view("\r\n\0", 3)) !=
-                                                           std::string_view::npos) {
+  if (colon == 0 || colon == std::string_view::npos ||
+      line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
     return std::nullopt;
   }
   return line.substr(0, colon);
@@ -60,7 +60,9 @@ std::optional<std::string> last_location(std::string_view header_block) {
   return location;
 }
 
-bool is_redirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool is_redirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 }  // namespace
 
@@ -73,11 +75,11 @@ bool WinHttpTransfer::open_session(const GbkText& proxy) {
          curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
          curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
-         curl_.set(CURLOPT_BUFFERSIZE, kReceiveBuffer) &&
-         curl_.set(CURLOPT_PROXY, proxy_url.c_str()) && curl_.set(CURLOPT_HEADERFUNCTION, on_header) &&
-         curl_.set(CURLOPT_HEADERDATA, this) && curl_.set(CURLOPT_WRITEFUNCTION, on_body) &&
-         curl_.set(CURLOPT_WRITEDATA, this) && curl_.set(CURLOPT_NOPROGRESS, 0L) &&
-         curl_.set(CURLOPT_XFERINFOFUNCTION, on_progress) && curl_.set(CURLOPT_XFERINFODATA, this);
+         curl_.set(CURLOPT_BUFFERSIZE, kReceiveBuffer) && curl_.set(CURLOPT_PROXY, proxy_url.c_str()) &&
+         curl_.set(CURLOPT_HEADERFUNCTION, on_header) && curl_.set(CURLOPT_HEADERDATA, this) &&
+         curl_.set(CURLOPT_WRITEFUNCTION, on_body) && curl_.set(CURLOPT_WRITEDATA, this) &&
+         curl_.set(CURLOPT_NOPROGRESS, 0L) && curl_.set(CURLOPT_XFERINFOFUNCTION, on_progress) &&
+         curl_.set(CURLOPT_XFERINFODATA, this);
 }
 
 bool WinHttpTransfer::connect(const WinHttpUrl& url) {
@@ -182,14 +184,17 @@ bool WinHttpTransfer::follow_redirect(bool& too_many) {
   if (!follow_ || !is_redirect(status_code_)) return false;
   const auto location = last_location(response_.header_block);
   UrlHandle next(curl_url_dup(current_url_.get()));
-  if (!location || !next || curl_url_set(next.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) return false;
+  if (!location || !next || curl_url_set(next.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) {
+    return false;
+  }
   const std::string scheme = url_part(next.get(), CURLUPART_SCHEME);
   if ((scheme != "http" && scheme != "https") || (secure_ && scheme == "http")) return false;
   if (++hops_ > kMaxRedirects) {
     too_many = true;
     return false;
   }
-  if ((status_code_ == 303 && verb_ != "HEAD") || ((status_code_ == 301 || status_code_ == 302) && verb_ == "POST")) {
+  if ((status_code_ == 303 && verb_ != "HEAD") ||
+      ((status_code_ == 301 || status_code_ == 302) && verb_ == "POST")) {
     verb_ = "GET";
     curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
     curl_.set(CURLOPT_HTTPGET, 1L);
@@ -204,7 +209,9 @@ bool WinHttpTransfer::follow_redirect(bool& too_many) {
          curl_.set(CURLOPT_REQUEST_TARGET, static_cast<char*>(nullptr));
 }
 
-bool WinHttpTransfer::same_origin(const UrlHandle& next) const { return origin_of(next.get()) == first_origin_; }
+bool WinHttpTransfer::same_origin(const UrlHandle& next) const {
+  return origin_of(next.get()) == first_origin_;
+}
 
 std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t count, void* self) {
   auto& transfer = *static_cast<WinHttpTransfer*>(self);
@@ -221,7 +228,9 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     transfer.head_complete_ = true;
     curl_off_t length = -1;
     curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0) reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, kMaxReserve)));
+    if (length > 0) {
+      reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, kMaxReserve)));
+    }
   }
   return line.size();
 }

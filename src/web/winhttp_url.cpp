@@ -42,7 +42,8 @@ std::optional<WinHttpUrl> split_winhttp_url(const GbkText& url) {
   WinHttpUrl parts;
   std::string_view rest = url;
   const GbkText scheme = to_lower_case(rest.substr(0, rest.find("://")));
-  if (rest.find("://") == std::string_view::npos || (scheme != "http" && scheme != "https")) return std::nullopt;
+  if (rest.find("://") == std::string_view::npos || (scheme != "http" && scheme != "https"))
+    return std::nullopt;
   parts.secure = scheme == "https";
   rest.remove_prefix(scheme.size() + 3);
 

@@ -36,13 +36,15 @@ std::shared_ptr<void> make_tls_context(const SelfSignedCertificate& certificate)
   std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
   if (!context) throw std::runtime_error("loopback server: no TLS context");
   std::unique_ptr<BIO, decltype(&BIO_free)> cert_bio(
-      BIO_new_mem_buf(certificate.certificate_pem.data(), static_cast<int>(certificate.certificate_pem.size())),
+      BIO_new_mem_buf(certificate.certificate_pem.data(),
+                      static_cast<int>(certificate.certificate_pem.size())),
       BIO_free);
   std::unique_ptr<BIO, decltype(&BIO_free)> key_bio(
-      BIO_new_mem_buf(certificate.private_key_pem.data(), static_cast<int>(certificate.private_key_pem.size())),
+      BIO_new_mem_buf(certificate.private_key_pem.data(),
+                      static_cast<int>(certificate.private_key_pem.size())),
       BIO_free);
-  std::unique_ptr<X509, decltype(&X509_free)> cert(PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr),
-                                                   X509_free);
+  std::unique_ptr<X509, decltype(&X509_free)> cert(
+      PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr), X509_free);
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
       PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
   if (!cert || !key || SSL_CTX_use_certificate(context.get(), cert.get()) != 1 ||
@@ -92,8 +94,9 @@ void parse_head(std::string_view head, RecordedRequest& request) {
     const auto end = rest.find("\r\n");
     const auto line = rest.substr(0, end);
     const auto colon = line.find(':');
-    request.headers.push_back({std::string(line.substr(0, colon)),
-                               colon == std::string_view::npos ? std::string() : trimmed(line.substr(colon + 1))});
+    request.headers.push_back({std::string(line.substr(0, colon)), colon == std::string_view::npos
+                                                                       ? std::string()
+                                                                       : trimmed(line.substr(colon + 1))});
     rest.remove_prefix(std::min(rest.size(), end + 2));
   }
 }
@@ -108,8 +111,9 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
 }
 
 std::size_t RecordedRequest::header_count(std::string_view name) const {
-  return static_cast<std::size_t>(std::count_if(
-      headers.begin(), headers.end(), [&](const HeaderLine& line) { return equal_ignoring_case(line.name, name); }));
+  return static_cast<std::size_t>(std::count_if(headers.begin(), headers.end(), [&](const HeaderLine& line) {
+    return equal_ignoring_case(line.name, name);
+  }));
 }
 
 Response Response::text(std::string status_line, std::string body, std::vector<HeaderLine> headers) {
@@ -375,12 +379,15 @@ void LoopbackServer::serve(Connection& connection) {
     std::string encoded;
     std::string_view body;
     if (request->method != "HEAD") {
-      if (response.framing == BodyFraming::chunked) encoded = chunk_encoded(body_of(response), response.chunk_size);
+      if (response.framing == BodyFraming::chunked) {
+        encoded = chunk_encoded(body_of(response), response.chunk_size);
+      }
       body = response.framing == BodyFraming::chunked ? std::string_view(encoded) : body_of(response);
     }
     if (response.close_after_body_bytes) body = body.substr(0, *response.close_after_body_bytes);
     if (!connection.write(composed_head(response))) return;
-    const std::size_t piece = response.drip_bytes > 0 ? response.drip_bytes : std::max<std::size_t>(body.size(), 1);
+    const std::size_t piece =
+        response.drip_bytes > 0 ? response.drip_bytes : std::max<std::size_t>(body.size(), 1);
     for (std::size_t at = 0; at < body.size(); at += piece) {
       if (response.drip_bytes > 0 && !pause(response.drip_interval)) return;
       if (!connection.write(body.substr(at, piece))) return;

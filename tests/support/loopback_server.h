@@ -50,14 +50,14 @@ struct HeaderLine {
 };
 
 struct RecordedRequest {
-  std::string raw;            // every byte received for this request, framing included
-  std::string request_line;   // without its CR LF, e.g. "GET /a HTTP/1.1"
-  std::string method;         // "GET", "CONNECT", ...
-  std::string target;         // "/a", "http://h:1/a" (absolute form), "h:443" (CONNECT)
-  std::string header_block;   // the header lines as received, each ending CR LF, without the blank line
+  std::string raw;                  // every byte received for this request, framing included
+  std::string request_line;         // without its CR LF, e.g. "GET /a HTTP/1.1"
+  std::string method;               // "GET", "CONNECT", ...
+  std::string target;               // "/a", "http://h:1/a" (absolute form), "h:443" (CONNECT)
+  std::string header_block;         // the header lines as received, each ending CR LF, without the blank line
   std::vector<HeaderLine> headers;  // parsed from header_block, in order; values without surrounding blanks
-  std::string body;           // decoded when the request was chunked
-  bool through_tunnel = false;  // arrived inside a CONNECT tunnel
+  std::string body;                 // decoded when the request was chunked
+  bool through_tunnel = false;      // arrived inside a CONNECT tunnel
 
   // Value of the first header of that name (any case); nullopt when absent.
   std::optional<std::string> header(std::string_view name) const;
@@ -66,27 +66,28 @@ struct RecordedRequest {
 };
 
 enum class BodyFraming {
-  content_length,  // adds "Content-Length: <size>" unless the headers already hold a Content-Length
-  chunked,         // adds "Transfer-Encoding: chunked" and sends the body in chunks of chunk_size
-  close_delimited, // no length; the connection closes after the body
-  as_given,        // sends the headers and body exactly as given, adds nothing
+  content_length,   // adds "Content-Length: <size>" unless the headers already hold a Content-Length
+  chunked,          // adds "Transfer-Encoding: chunked" and sends the body in chunks of chunk_size
+  close_delimited,  // no length; the connection closes after the body
+  as_given,         // sends the headers and body exactly as given, adds nothing
 };
 
 struct Response {
-  std::string status_line = "HTTP/1.1 200 OK";  // without CR LF
-  std::vector<HeaderLine> headers;              // sent in this order as "name: value"
-  std::string body;                             // any bytes, zeros included; not sent for HEAD
+  std::string status_line = "HTTP/1.1 200 OK";     // without CR LF
+  std::vector<HeaderLine> headers;                 // sent in this order as "name: value"
+  std::string body;                                // any bytes, zeros included; not sent for HEAD
   std::shared_ptr<const std::string> shared_body;  // sent instead of body when set; spares copying big bodies
   BodyFraming framing = BodyFraming::content_length;
-  std::size_t chunk_size = 0;                   // chunked: 0 sends the body as one chunk
+  std::size_t chunk_size = 0;  // chunked: 0 sends the body as one chunk
 
-  std::chrono::milliseconds delay{0};           // wait before the status line
-  std::size_t drip_bytes = 0;                   // slow drip: the body in pieces of this size...
-  std::chrono::milliseconds drip_interval{0};   // ...with this pause before each piece
-  std::optional<std::size_t> close_after_body_bytes;  // send the full head, only this many body bytes, then close
-  bool never_answer = false;                    // send nothing and hold the connection until the server stops
-  std::optional<std::string> raw;               // send these bytes verbatim instead of a composed answer
-  bool keep_alive = true;                       // false: close the connection after this answer
+  std::chrono::milliseconds delay{0};          // wait before the status line
+  std::size_t drip_bytes = 0;                  // slow drip: the body in pieces of this size...
+  std::chrono::milliseconds drip_interval{0};  // ...with this pause before each piece
+  std::optional<std::size_t>
+      close_after_body_bytes;      // send the full head, only this many body bytes, then close
+  bool never_answer = false;       // send nothing and hold the connection until the server stops
+  std::optional<std::string> raw;  // send these bytes verbatim instead of a composed answer
+  bool keep_alive = true;          // false: close the connection after this answer
 
   static Response text(std::string status_line, std::string body, std::vector<HeaderLine> headers = {});
   static Response redirect(std::string status_line, std::string location);
@@ -118,7 +119,8 @@ class LoopbackServer {
   std::vector<RecordedRequest> requests() const;
   std::size_t request_count() const;
   // Waits until at least count requests have arrived; false on time-out.
-  bool wait_for_requests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+  bool wait_for_requests(std::size_t count,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
   // Number of connections accepted so far.
   std::size_t connection_count() const;
 

@@ -13,7 +13,9 @@ namespace {
 template <auto free_function>
 struct Freer {
   template <typename T>
-  void operator()(T* p) const { free_function(p); }
+  void operator()(T* p) const {
+    free_function(p);
+  }
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
 using CertPtr = std::unique_ptr<X509, Freer<X509_free>>;
@@ -41,11 +43,12 @@ bool fill_certificate(X509* cert, EVP_PKEY* key) {
   long serial = 0;
   RAND_bytes(reinterpret_cast<unsigned char*>(&serial), sizeof serial);
   X509_NAME* name = X509_get_subject_name(cert);
-  return X509_set_version(cert, 2) == 1 && ASN1_INTEGER_set(X509_get_serialNumber(cert), serial & 0x7fffffff) == 1 &&
+  return X509_set_version(cert, 2) == 1 &&
+         ASN1_INTEGER_set(X509_get_serialNumber(cert), serial & 0x7fffffff) == 1 &&
          X509_gmtime_adj(X509_getm_notBefore(cert), -3600) != nullptr &&
          X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600) != nullptr && X509_set_pubkey(cert, key) == 1 &&
-         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                                    -1, -1, 0) == 1 &&
+         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                    reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0) == 1 &&
          X509_set_issuer_name(cert, name) == 1 &&
          add_extension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
          add_extension(cert, NID_key_usage, "critical,digitalSignature,keyCertSign") &&
@@ -59,8 +62,7 @@ SelfSignedCertificate make_self_signed_certificate() {
   KeyPtr key(EVP_EC_gen("P-256"));
   CertPtr cert(X509_new());
   if (!key || !cert || !fill_certificate(cert.get(), key.get())) return {};
-  return {to_pem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); }),
-          to_pem([&](BIO* bio) {
+  return {to_pem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); }), to_pem([&](BIO* bio) {
             return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
           })};
 }

@@ -72,14 +72,10 @@ TEST(HttpWinHttp, SendsTheVerbOfEachMethodWithTheBody) {
     std::string request_line;
     std::optional<std::string> content_length;
   } cases[] = {
-      {{}, "", "GET / HTTP/1.1", std::nullopt},
-      {0, "", "GET / HTTP/1.1", std::nullopt},
-      {9, "", "GET / HTTP/1.1", std::nullopt},
-      {-1, "", "GET / HTTP/1.1", std::nullopt},
-      {1, "a=1&b=2", "POST / HTTP/1.1", "7"},
-      {1, "", "POST / HTTP/1.1", "0"},
-      {2, "", "HEAD / HTTP/1.1", std::nullopt},
-      {3, "put", "PUT / HTTP/1.1", "3"},
+      {{}, "", "GET / HTTP/1.1", std::nullopt}, {0, "", "GET / HTTP/1.1", std::nullopt},
+      {9, "", "GET / HTTP/1.1", std::nullopt},  {-1, "", "GET / HTTP/1.1", std::nullopt},
+      {1, "a=1&b=2", "POST / HTTP/1.1", "7"},   {1, "", "POST / HTTP/1.1", "0"},
+      {2, "", "HEAD / HTTP/1.1", std::nullopt}, {3, "put", "PUT / HTTP/1.1", "3"},
       {0, "with get", "GET / HTTP/1.1", "8"},
   };
   for (const auto& c : cases) {
@@ -115,9 +111,11 @@ TEST(HttpWinHttp, ComposesTheHeaderBlockFromExtraLinesAndCookies) {
     std::optional<GbkText> cookies;  // nullopt: not given
     std::string expected_after_host;
   } cases[] = {
-      {"user-agent: mine"s, std::nullopt, "user-agent: mine\r\n" + kDefaultLines.substr(kDefaultLines.find("Accept:"))},
+      {"user-agent: mine"s, std::nullopt,
+       "user-agent: mine\r\n" + kDefaultLines.substr(kDefaultLines.find("Accept:"))},
       {"content-type: text/plain"s, std::nullopt, "content-type: text/plain\r\n" + kDefaultLines},
-      {"X-One: 1\r\nX-Two: 2"s, "a=1; b=2", "X-One: 1\r\nX-Two: 2\r\n" + kDefaultLines + "Cookie: a=1; b=2\r\n"},
+      {"X-One: 1\r\nX-Two: 2"s, "a=1; b=2",
+       "X-One: 1\r\nX-Two: 2\r\n" + kDefaultLines + "Cookie: a=1; b=2\r\n"},
       {"Cookie: mine=1"s, "a=1", "Cookie: mine=1\r\n" + kDefaultLines},
       {{}, "", kDefaultLines},  // given but empty: no Cookie line
       {"X-Empty:"s, std::nullopt, "X-Empty:\r\n" + kDefaultLines},
@@ -289,7 +287,10 @@ TEST(HttpWinHttp, ReportsEachFailureWithItsTextAndPasses) {
       {"other scheme", "ftp://127.0.0.1/x", "", "701 解析URL地址失败!", 1},
       {"bad port", "http://127.0.0.1:99999/", "", "701 解析URL地址失败!", 1},
       {"no host", "http:///x", "", "701 解析URL地址失败!", 1},
-      {"bad host", "http://a\x01" "b/", "", "703 创建WinHttp连接失败!", 3},
+      {"bad host",
+       "http://a\x01"
+       "b/",
+       "", "703 创建WinHttp连接失败!", 3},
       {"header without colon", fine.url("/"), "NoColonHere", "710 设置协议头失败!", 6},
       {"unreachable port", unreachable, "", "711 发送请求失败!", 7},
       {"closed without answer", closing.url("/"), "", "712 服务器未响应!", 8},

@@ -4,7 +4,8 @@
 
 namespace {
 
-const GbkText kUserAgent = "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n";
+const GbkText kUserAgent =
+    "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n";
 const GbkText kAccept = "Accept: text/html, application/xhtml+xml, */*\r\n";
 const GbkText kEncoding = "Accept-Encoding: gbk, GB2312\r\n";
 const GbkText kLanguage = "Accept-Language: zh-cn\r\n";

@@ -16,10 +16,9 @@ using namespace std::string_literals;
 constexpr int kFixedPasses = 10;
 
 Response found_with_cookies() {
-  Response response = Response::text("HTTP/1.1 302 Found", "",
-                                     {{"Location", "/next?a=1"},
-                                      {"set-cookie", "sid=abc; Path=/; HttpOnly"},
-                                      {"Set-Cookie", "lang=zh"}});
+  Response response = Response::text(
+      "HTTP/1.1 302 Found", "",
+      {{"Location", "/next?a=1"}, {"set-cookie", "sid=abc; Path=/; HttpOnly"}, {"Set-Cookie", "lang=zh"}});
   return response;
 }
 
@@ -187,7 +186,8 @@ TEST(WinHttpResponse, OutputsAreWrittenBeforeEachPass) {
   };
   ASSERT_EQ(seen.size(), expected.size() + 9);
   EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
-  for (std::size_t pass = 7; pass < seen.size(); ++pass) EXPECT_EQ(seen[pass], "302 Found|sid=abc; lang=zh|1");
+  for (std::size_t pass = 7; pass < seen.size(); ++pass)
+    EXPECT_EQ(seen[pass], "302 Found|sid=abc; lang=zh|1");
   EXPECT_EQ(com_initialization_depth(), depth_before);
 }
 
