@@ -27,13 +27,20 @@ std::optional<char16_t> read_hex(std::u16string_view text, std::size_t at, std::
 
 char16_t single_escape(char16_t c) {
   switch (c) {
-    case u'b': return u'\b';
-    case u'f': return u'\f';
-    case u'n': return u'\n';
-    case u'r': return u'\r';
-    case u't': return u'\t';
-    case u'v': return u'\v';
-    default: return c;  // ' " \ and every character without an escape meaning
+    case u'b':
+      return u'\b';
+    case u'f':
+      return u'\f';
+    case u'n':
+      return u'\n';
+    case u'r':
+      return u'\r';
+    case u't':
+      return u'\t';
+    case u'v':
+      return u'\v';
+    default:
+      return c;  // ' " \ and every character without an escape meaning
   }
 }
 

@@ -34,9 +34,10 @@ std::optional<std::string> request_url(const GbkText& url, bool secure) {
       curl_url_set(parts.get(), CURLUPART_PORT, std::to_string(port).c_str(), 0) != CURLUE_OK) {
     return std::nullopt;
   }
-  const std::string whole = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) +
-                            url_path(url);
-  if (curl_url_set(parts.get(), CURLUPART_URL, whole.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK) return std::nullopt;
+  const std::string whole =
+      std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) + url_path(url);
+  if (curl_url_set(parts.get(), CURLUPART_URL, whole.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK)
+    return std::nullopt;
   return whole;
 }
 
@@ -67,7 +68,8 @@ std::size_t keep_final_header_lines(char* data, std::size_t size, std::size_t co
   const std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) received.header_block.clear();
   received.header_block.append(line);
-  if (received.end_after_final_head && line == "\r\n" && is_final_head(received)) return 0;  // ends the transfer
+  if (received.end_after_final_head && line == "\r\n" && is_final_head(received))
+    return 0;  // ends the transfer
   return size * count;
 }
 
@@ -80,7 +82,8 @@ class WinInetTransfer {
   Received run(const std::string& url, std::string_view verb, std::uint32_t flags, const GbkText& agent,
                const GbkText& header_block, const ByteSet& body, const GbkText& proxy) {
     Received received;
-    if (set_up(url, flags, agent, proxy, received) && set_headers(header_block) && set_method(verb, body, received)) {
+    if (set_up(url, flags, agent, proxy, received) && set_headers(header_block) &&
+        set_method(verb, body, received)) {
       curl_.perform();
     }
     return received;
@@ -104,13 +107,14 @@ class WinInetTransfer {
            // Down from https to http the platform does not follow; up from http it does.
            curl_.set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https") &&
            ((flags & wininet_flag::no_cookies) != 0 || curl_.set(CURLOPT_COOKIEFILE, "")) &&
-           curl_.set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(milliseconds(wininet_connect_timeout).count())) &&
+           curl_.set(CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(milliseconds(wininet_connect_timeout).count())) &&
            curl_.set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
            curl_.set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(wininet_idle_timeout.count())) &&
            curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
            curl_.set(CURLOPT_HEADERFUNCTION, keep_final_header_lines) &&
-           curl_.set(CURLOPT_HEADERDATA, &received) &&
-           curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) && curl_.set(CURLOPT_WRITEDATA, &received.body);
+           curl_.set(CURLOPT_HEADERDATA, &received) && curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
+           curl_.set(CURLOPT_WRITEDATA, &received.body);
   }
 
   // The block's lines go out as they are, after the request line and the host;
@@ -130,7 +134,8 @@ class WinInetTransfer {
     received.end_after_final_head = verb == "HEAD";
     const char* bytes = body.empty() ? "" : reinterpret_cast<const char*>(body.data());
     return curl_.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())) &&
-           curl_.set(CURLOPT_POSTFIELDS, bytes) && curl_.set(CURLOPT_CUSTOMREQUEST, std::string(verb).c_str());
+           curl_.set(CURLOPT_POSTFIELDS, bytes) &&
+           curl_.set(CURLOPT_CUSTOMREQUEST, std::string(verb).c_str());
   }
 
   CurlEasy curl_;

@@ -35,7 +35,8 @@ bool RegexObject::regex_execute(const GbkText& pattern, const GbkText& subject_t
                                 OptionalArg<bool> global, OptionalArg<bool> quote_marker) {
   regexp.reset();
   matches.reset();
-  const RegexSettings settings{!case_sensitive.value_or(false), multiline.value_or(true), global.value_or(true)};
+  const RegexSettings settings{!case_sensitive.value_or(false), multiline.value_or(true),
+                               global.value_or(true)};
   const GbkText effective =
       quote_marker.value_or(false) ? replace_all(pattern, quote_marker_text, "\"") : pattern;
   auto engine = std::make_shared<const CompiledRegex>(gbk_to_utf16(effective), settings);

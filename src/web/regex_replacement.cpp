@@ -14,11 +14,20 @@ std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16s
   const std::size_t start = matches.first_index(match);
   const char16_t next = replacement[at + 1];
   switch (next) {
-    case u'$': out += u'$'; return 2;
-    case u'&': out += whole; return 2;
-    case u'`': out += subject.substr(0, start); return 2;
-    case u'\'': out += subject.substr(start + whole.size()); return 2;
-    default: break;
+    case u'$':
+      out += u'$';
+      return 2;
+    case u'&':
+      out += whole;
+      return 2;
+    case u'`':
+      out += subject.substr(0, start);
+      return 2;
+    case u'\'':
+      out += subject.substr(start + whole.size());
+      return 2;
+    default:
+      break;
   }
   if (!is_digit(next)) return 0;
   const std::size_t groups = matches.group_count();

@@ -12,8 +12,7 @@ constexpr std::string_view set_cookie_colon = "Set-Cookie:";
 GbkText replace_ignoring_case(std::string_view text, std::string_view from, std::string_view to) {
   GbkText out;
   int copied = 1;
-  for (int found = find_text(text, from, 1, true); found != -1;
-       found = find_text(text, from, copied, true)) {
+  for (int found = find_text(text, from, 1, true); found != -1; found = find_text(text, from, copied, true)) {
     out.append(text.substr(copied - 1, found - copied));
     out.append(to);
     copied = found + static_cast<int>(from.size());

@@ -9,7 +9,8 @@
 
 GbkText web_service_host() {
   const char* configured = std::getenv(std::string(web_service_host_variable).c_str());
-  return configured != nullptr && *configured != '\0' ? GbkText(configured) : GbkText(web_service_builtin_host);
+  return configured != nullptr && *configured != '\0' ? GbkText(configured)
+                                                      : GbkText(web_service_builtin_host);
 }
 
 GbkText web_service_url(const GbkText& type, const GbkText& title) {

@@ -24,9 +24,9 @@ struct WinInetRequestOptions {
   OptionalArg<GbkText*> extra_headers;     // in/out: lines joined by CR LF; ends up holding the block sent
   OptionalArg<GbkText*> raw_headers;       // out: the response's header block, as a 5000-byte buffer holds it
   OptionalArg<bool> no_redirect;
-  OptionalArg<ByteSet*> body_bytes;        // in/out: the body; filled from body_text first when empty
-  OptionalArg<GbkText> proxy;              // "host:port"; empty: a direct connection
-  OptionalArg<bool> merge_cookies;         // omitted: true; the merge runs only when cookies was given
+  OptionalArg<ByteSet*> body_bytes;  // in/out: the body; filled from body_text first when empty
+  OptionalArg<GbkText> proxy;        // "host:port"; empty: a direct connection
+  OptionalArg<bool> merge_cookies;   // omitted: true; the merge runs only when cookies was given
 };
 
 // The request flags the client works out, by their platform values.
@@ -39,7 +39,8 @@ inline constexpr std::uint32_t secure = 0x00800000;
 inline constexpr std::uint32_t ignore_redirect_to_https = 0x00004000;
 }  // namespace wininet_flag
 
-inline constexpr std::string_view wininet_default_agent = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
+inline constexpr std::string_view wininet_default_agent =
+    "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
 
 // The header buffer's size: a block that does not fit with its terminating
 // zero is not read, and the output keeps this many spaces.

@@ -6,9 +6,12 @@
 
 std::string_view wininet_verb(const OptionalArg<int>& method) {
   switch (method.value) {
-    case 1: return "POST";
-    case 2: return "HEAD";
-    default: return "GET";
+    case 1:
+      return "POST";
+    case 2:
+      return "HEAD";
+    default:
+      return "GET";
   }
 }
 
@@ -45,6 +48,7 @@ void complete_wininet_header_block(GbkText& block, std::string_view url, std::st
 }
 
 GbkText wininet_raw_headers(std::string_view header_block) {
-  if (header_block.empty() || header_block.size() + 1 > wininet_header_buffer_size) return GbkText(wininet_header_buffer_size, ' ');
+  if (header_block.empty() || header_block.size() + 1 > wininet_header_buffer_size)
+    return GbkText(wininet_header_buffer_size, ' ');
   return GbkText(header_block.substr(0, header_block.find('\0')));
 }

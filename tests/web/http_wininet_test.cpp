@@ -44,8 +44,7 @@ TEST(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
   const std::string url = server.url("/pic/a.png?v=2&x=%41");
   EXPECT_EQ(text_of(http_request_wininet(url)), "picture bytes");
   EXPECT_EQ(only_request(server).raw, "GET /pic/a.png?v=2&x=%41 HTTP/1.1\r\nHost: " + server.host_port() +
-                                          "\r\nUser-Agent: " + kAgent +
-                                          "\r\nAccept: */*\r\nReferer: " + url +
+                                          "\r\nUser-Agent: " + kAgent + "\r\nAccept: */*\r\nReferer: " + url +
                                           "\r\nAccept-Language: zh-cn\r\n"
                                           "Content-Type: application/x-www-form-urlencoded\r\n\r\n");
 }
@@ -58,8 +57,8 @@ TEST(HttpWinInet, UrlForms) {
     std::string target;
   } cases[] = {
       {"http://" + host, "/"},
-      {"HTTP://" + host + "/A/b?Q=1", "/A/b?Q=1"},          // the path in the URL's own case
-      {host + "/no/scheme", "/no/scheme"},                  // read as http
+      {"HTTP://" + host + "/A/b?Q=1", "/A/b?Q=1"},  // the path in the URL's own case
+      {host + "/no/scheme", "/no/scheme"},          // read as http
       {"http://" + host + "/q?t=\xB5\xA5\xB0\xE5", "/q?t=\xB5\xA5\xB0\xE5"},  // GBK bytes go as they are
       {"http://" + host + "/a/../b", "/a/../b"},
   };
@@ -148,9 +147,9 @@ TEST(HttpWinInet, CallersAgentAndBlockAsSent) {
     const RecordedRequest request = server.requests().back();
     EXPECT_EQ(request.header("User-Agent"), "X");
     EXPECT_EQ(request.header_count("User-Agent"), 1u);
-    EXPECT_EQ(call.extra_headers, agent_line +
-                                      "\r\nX-Extra: 1\r\nAccept: */*\r\nReferer: " + url +
-                                      "\r\nAccept-Language: zh-cn\r\nContent-Type: application/x-www-form-urlencoded");
+    EXPECT_EQ(call.extra_headers,
+              agent_line + "\r\nX-Extra: 1\r\nAccept: */*\r\nReferer: " + url +
+                  "\r\nAccept-Language: zh-cn\r\nContent-Type: application/x-www-form-urlencoded");
     EXPECT_NE(request.header_block.find(agent_line + "\r\nX-Extra: 1\r\nAccept: */*\r\nReferer: "),
               std::string::npos);
   }

@@ -36,10 +36,10 @@ TEST(StringLiteral, Escapes) {
 
 TEST(StringLiteral, StatementsThatWouldNotCompile) {
   const std::u16string bodies[] = {
-      u"a\nb", u"a\rb", u"a\\\nb", u"a\u2028b", u"a\u2029b",  // line terminators, escaped or not
-      u"a'b",                                                  // ends the literal early
-      u"ab\\", u"\\\\\\",                                      // escapes the closing quote
-      u"\\x4", u"\\xZZ", u"\\u12", u"\\u12G4",                 // escapes without their digits
+      u"a\nb", u"a\rb",   u"a\\\nb", u"a\u2028b", u"a\u2029b",  // line terminators, escaped or not
+      u"a'b",                                                   // ends the literal early
+      u"ab\\", u"\\\\\\",                                       // escapes the closing quote
+      u"\\x4", u"\\xZZ",  u"\\u12",  u"\\u12G4",                // escapes without their digits
   };
   for (const std::u16string& body : bodies) {
     SCOPED_TRACE(body.size());
@@ -76,14 +76,14 @@ TEST(JsonEscapes, Decoding) {
       {R"({"title":"\u4e2d\u6587"})", R"({"title":"中文"})"},
       {R"({"content":"a\"b"})", R"({"content":"a"b"})"},
       {"it's", "it's"},
-      {"it’s", "it's"},                    // the stand-in for the apostrophe comes back as one
-      {"a\r\nb\r\n", "a\r\nb\r\n"},        // CR LF survives
-      {"a{$}b", "a\r\nb"},                 // and so does a literal placeholder, as CR LF
-      {"\rabc", "abc"},                    // a leading lone CR is dropped
+      {"it’s", "it's"},              // the stand-in for the apostrophe comes back as one
+      {"a\r\nb\r\n", "a\r\nb\r\n"},  // CR LF survives
+      {"a{$}b", "a\r\nb"},           // and so does a literal placeholder, as CR LF
+      {"\rabc", "abc"},              // a leading lone CR is dropped
       {"%2Fpic%2fa", "/pic/a"},
       {"%u4E2D%", "中%"},
       {R"(a\\b)", R"(a\b)"},
-      {R"(\\u4e2d)", "中"},               // \\u becomes \%u, read as %u
+      {R"(\\u4e2d)", "中"},  // \\u becomes \%u, read as %u
       {R"(\t\x41\101\q)", "\tAAq"},
       {"中文 plain", "中文 plain"},
       {"", ""},
@@ -103,8 +103,8 @@ TEST(JsonEscapes, UnreadableLiteralFallsBackToTheBytesAsUnicode) {
   const Case cases[] = {
       {"ab\ncd", "扡挊"},       // a lone line feed; the odd last byte is dropped
       {"ab\rcd", "扡挍"},       // a CR that is neither leading nor part of CR LF
-      {"\r\rab", "愍"},        // only the first leading CR is dropped
-      {"abc\\", "扡屣"},       // a backslash at the end
+      {"\r\rab", "愍"},         // only the first leading CR is dropped
+      {"abc\\", "扡屣"},        // a backslash at the end
       {"a'b\\xZZ", "?抯硜婚"},  // the apostrophe's stand-in is read as bytes; U+A161 is not in GBK
   };
   for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST(JsonEscapes, UnreadableLiteralFallsBackToTheBytesAsUnicode) {
 TEST(JsonEscapes, BytesAsUnicode) {
   EXPECT_EQ(decode_bytes_as_unicode({}), "");
   EXPECT_EQ(decode_bytes_as_unicode({0x2D, 0x4E, 0x41, 0x00, 0x42}), gbk("中A"));
-  EXPECT_EQ(decode_bytes_as_unicode({0x41, 0x00, 0x00, 0x00, 0x42, 0x00}), "A");  // ends at a zero unit
+  EXPECT_EQ(decode_bytes_as_unicode({0x41, 0x00, 0x00, 0x00, 0x42, 0x00}), "A");    // ends at a zero unit
   EXPECT_EQ(decode_bytes_as_unicode({0x41, 0x00, 0x00, 0xD8, 0x42, 0x00}), "A?B");  // a lone surrogate half
 }
 

@@ -69,15 +69,15 @@ TEST(RegexObject, ScriptDialect) {
     const char* first;
   };
   const Case cases[] = {
-      {"a.c", "a\nc a\rc", true, 1, "a\rc"},      // "." takes anything but a line feed
-      {"a$", "a\n", false, 0, ""},                // "$" alone: only at the very end
-      {"a$", "a\n", true, 1, "a"},                // multiline: before a line feed too
-      {"\\u0041\\x42", "xab", true, 1, "ab"},     // \u and \x escapes
-      {"(a)?\\1b", "b", true, 1, "b"},            // back reference to a group that took no part
-      {"[^\\w]", "_9z-", true, 1, "-"},           // \w: letters, digits, underscore
-      {"a+?", "aaa", true, 3, "a"},               // lazy
-      {"\\q", "q", true, 1, "q"},                 // unknown escape stands for its letter
-      {"x*", "abc", true, 4, ""},                 // empty matches step on by one character
+      {"a.c", "a\nc a\rc", true, 1, "a\rc"},   // "." takes anything but a line feed
+      {"a$", "a\n", false, 0, ""},             // "$" alone: only at the very end
+      {"a$", "a\n", true, 1, "a"},             // multiline: before a line feed too
+      {"\\u0041\\x42", "xab", true, 1, "ab"},  // \u and \x escapes
+      {"(a)?\\1b", "b", true, 1, "b"},         // back reference to a group that took no part
+      {"[^\\w]", "_9z-", true, 1, "-"},        // \w: letters, digits, underscore
+      {"a+?", "aaa", true, 3, "a"},            // lazy
+      {"\\q", "q", true, 1, "q"},              // unknown escape stands for its letter
+      {"x*", "abc", true, 4, ""},              // empty matches step on by one character
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
@@ -104,8 +104,9 @@ TEST(RegexObject, QuoteMarker) {
 
 TEST(RegexObject, CharsetDeclarationOfAPage) {
   RegexObject regex;
-  ASSERT_TRUE(regex.regex_execute("<meta.+?charset=[^\\w]?([-\\w]+)",
-                                  "<HTML><META http-equiv=Content-Type content=\"text/html; charset=UTF-8\">"));
+  ASSERT_TRUE(
+      regex.regex_execute("<meta.+?charset=[^\\w]?([-\\w]+)",
+                          "<HTML><META http-equiv=Content-Type content=\"text/html; charset=UTF-8\">"));
   EXPECT_EQ(regex.regex_submatch_text(1, 1), "UTF-8");
   ASSERT_TRUE(regex.regex_execute("<meta.+?charset=[^\\w]?([-\\w]+)", "<meta charset=\"gb2312\" />"));
   EXPECT_EQ(regex.regex_submatch_text(1, 1), "gb2312");

@@ -26,8 +26,9 @@ TEST(SetCookieHeader, ItemOfALine) {
 }
 
 TEST(SetCookieHeader, ReceivedCookiesOfABlock) {
-  EXPECT_EQ(received_cookies_of("HTTP/1.1 200 OK\r\nSet-Cookie: a=1; path=/\r\nX: y\r\nSet-Cookie: b=2\r\n\r\n"),
-            "a=1; b=2");
+  EXPECT_EQ(
+      received_cookies_of("HTTP/1.1 200 OK\r\nSet-Cookie: a=1; path=/\r\nX: y\r\nSet-Cookie: b=2\r\n\r\n"),
+      "a=1; b=2");
   EXPECT_EQ(received_cookies_of("HTTP/1.1 200 OK\r\nX: y\r\n\r\n"), "");
   EXPECT_EQ(received_cookies_of("Set-Cookie: ;\r\nSet-Cookie: e=5"), "; e=5");
   EXPECT_EQ(received_cookies_of(""), "");

@@ -38,8 +38,8 @@ TEST_F(WebContentQuery, BuiltInHostUnlessTheEnvironmentNamesOne) {
 TEST_F(WebContentQuery, UrlCarriesTheValuesUnencoded) {
   unsetenv("PAGE_MOCKUP_SERVICE");
   EXPECT_EQ(web_service_url(kType, gbk("服务开通")),
-            "http://api.lanzhou-recharge.invalid/web_api/query.php?type=" + kType + "&title=" + gbk("服务开通") +
-                "&page=1&num=100");
+            "http://api.lanzhou-recharge.invalid/web_api/query.php?type=" + kType +
+                "&title=" + gbk("服务开通") + "&page=1&num=100");
   EXPECT_EQ(web_service_url("a&b=c", "x #y"),
             "http://api.lanzhou-recharge.invalid/web_api/query.php?type=a&b=c&title=x #y&page=1&num=100");
 }
@@ -62,8 +62,9 @@ TEST_F(WebContentQuery, ContentCutOutOfTheDecodedAnswer) {
   } cases[] = {
       {R"({"code":0,"data":[{"title":"x","content":"\/pic\/a.png","page":1}]})", "/pic/a.png"},
       {R"({"content":"http:\/\/img.lumo.example\/\u4e2d.png"})", "http://img.lumo.example/中.png"},
-      {R"({"subcontent":"first","content":"second"})", "first"},  // the first occurrence wins, whatever the key
-      {R"({"content": "spaced"})", ""},                             // a blank after the colon defeats the marker
+      {R"({"subcontent":"first","content":"second"})",
+       "first"},                         // the first occurrence wins, whatever the key
+      {R"({"content": "spaced"})", ""},  // a blank after the colon defeats the marker
       {R"({"content": "spaced","content":"later"})", "later"},
       {R"({"content":"a\"b"})", "a"},  // an escaped quote is a quote once decoded
       {R"({"content":"it's%2Fok"})", "it's/ok"},
@@ -84,8 +85,7 @@ TEST_F(WebContentQuery, WithoutTitleTheWholeDecodedAnswer) {
   serve(answer);
   EXPECT_EQ(query_web_content(kType), decoded);
   EXPECT_EQ(query_web_content(kType, GbkText()), decoded);
-  EXPECT_EQ(server_->requests().back().target,
-            "/web_api/query.php?type=" + kType + "&title=&page=1&num=100");
+  EXPECT_EQ(server_->requests().back().target, "/web_api/query.php?type=" + kType + "&title=&page=1&num=100");
 }
 
 TEST_F(WebContentQuery, FailedRequestGivesTheEmptyText) {
