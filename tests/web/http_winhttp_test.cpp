@@ -263,6 +263,30 @@ TEST(HttpWinHttp, TimeOutIsTheGivenSecondsOrThirty) {
   for (const auto& c : cases) EXPECT_EQ(winhttp_timeout_ms(c.seconds), c.milliseconds) << c.seconds.value;
 }
 
+// The time-out bounds each wait for data, not the whole answer.
+TEST(HttpWinHttp, TimeOutBoundsEachWaitNotTheWholeAnswer) {
+  Response slow = ok("abcd");
+  slow.drip_bytes = 1;
+  slow.drip_interval = std::chrono::milliseconds(400);
+  Response stalled = ok("0123456789");
+  stalled.drip_bytes = 5;
+  stalled.drip_interval = std::chrono::milliseconds(2500);
+  LoopbackServer server([&](const RecordedRequest& request) { return request.target == "/slow" ? slow : stalled; });
+
+  WinHttpTestCall patient;
+  patient.options.timeout_seconds = 1;
+  EXPECT_EQ(patient.run(server.url("/slow")), "abcd");  // 1.6 s in all, never 1 s without a byte
+  EXPECT_EQ(patient.status_text, "200 OK");
+
+  WinHttpTestCall stuck;
+  stuck.options.timeout_seconds = 1;
+  // The head came, the first piece of the body would come only after 2.5 s: the
+  // read breaks off and the answer is processed with what came.
+  EXPECT_EQ(stuck.run(server.url("/stalled")), "");
+  EXPECT_EQ(stuck.status_text, "200 OK");
+  EXPECT_TRUE(stuck.body_bytes.empty());
+}
+
 // Passes of process_events by where the call fails; the outputs other than
 // status_text keep the caller's values on every failure.
 TEST(HttpWinHttp, ReportsEachFailureWithItsTextAndPasses) {
