@@ -265,9 +265,9 @@ TEST(HttpWinHttp, TimeOutIsTheGivenSecondsOrThirty) {
 
 // The time-out bounds each wait for data, not the whole answer.
 TEST(HttpWinHttp, TimeOutBoundsEachWaitNotTheWholeAnswer) {
-  Response slow = ok("abcd");
+  Response slow = ok("abcde");
   slow.drip_bytes = 1;
-  slow.drip_interval = std::chrono::milliseconds(400);
+  slow.drip_interval = std::chrono::milliseconds(300);
   Response stalled = ok("0123456789");
   stalled.drip_bytes = 5;
   stalled.drip_interval = std::chrono::milliseconds(2500);
@@ -275,7 +275,7 @@ TEST(HttpWinHttp, TimeOutBoundsEachWaitNotTheWholeAnswer) {
 
   WinHttpTestCall patient;
   patient.options.timeout_seconds = 1;
-  EXPECT_EQ(patient.run(server.url("/slow")), "abcd");  // 1.6 s in all, never 1 s without a byte
+  EXPECT_EQ(patient.run(server.url("/slow")), "abcde");  // 1.5 s in all, never 1 s without a byte
   EXPECT_EQ(patient.status_text, "200 OK");
 
   WinHttpTestCall stuck;
