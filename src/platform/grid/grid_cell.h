@@ -58,8 +58,8 @@ bool fonts_look_alike(const LogFont& a, const LogFont& b);
 struct GridCell {
   GbkText text;
   std::int32_t check_value = 0;
-  ByteSet picture;                // encoded picture bytes, empty when none
-  std::optional<LogFont> font;    // empty: the grid's default font
+  ByteSet picture;              // encoded picture bytes, empty when none
+  std::optional<LogFont> font;  // empty: the grid's default font
   GridColor background_color = kNoColor;
   GridColor text_color = kNoColor;
   std::int32_t format = kNewCellFormat;

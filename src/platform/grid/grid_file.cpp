@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/grid/mapped_file.h"
+#include "platform/grid/file_bytes.h"
 #include "platform/runtime/code_page.h"
 
 namespace {
@@ -27,6 +27,6 @@ bool grid_save_to_file(GridModel& grid, const GbkText& path) {
 
 bool grid_load_from_file(GridModel& grid, const GbkText& path) {
   if (path.empty()) return false;
-  const std::optional<MappedFile> file = MappedFile::open(gbk_to_utf8(path));
+  const std::optional<FileBytes> file = FileBytes::open(gbk_to_utf8(path));
   return file && grid_load_from_bytes(grid, file->bytes());
 }

@@ -25,13 +25,17 @@ const std::array<CellValueSection, 7>& cell_value_sections() {
        },
        [](GridCell& cell, std::int32_t value) { cell.text_color = static_cast<GridColor>(value); }},
       {kFormatCount,
-       [](const GridCell& cell, const GridSettings&) { return when(cell.format != kNewCellFormat, cell.format); },
+       [](const GridCell& cell, const GridSettings&) {
+         return when(cell.format != kNewCellFormat, cell.format);
+       },
        [](GridCell& cell, std::int32_t value) { cell.format = value; }},
       {kAttributeCount,
        [](const GridCell& cell, const GridSettings&) { return when(cell.attribute != 0, cell.attribute); },
        [](GridCell& cell, std::int32_t value) { cell.attribute = value; }},
       {kMarginCount,
-       [](const GridCell& cell, const GridSettings&) { return when(cell.margin != kNewCellMargin, cell.margin); },
+       [](const GridCell& cell, const GridSettings&) {
+         return when(cell.margin != kNewCellMargin, cell.margin);
+       },
        [](GridCell& cell, std::int32_t value) { cell.margin = value; }},
       {kSecondAttributeCount,
        [](const GridCell& cell, const GridSettings&) { return when(cell.second_attribute, 1); },

@@ -24,6 +24,7 @@ inline constexpr std::size_t kOldCellTextSize = 256;  // the fixed text field be
 // their version knows.
 inline constexpr std::array<std::size_t, 6> kSettingsBlockSize = {124, 128, 132, 136, 464, 464};
 inline constexpr std::size_t kFullSettingsBlockSize = 464;
+inline constexpr std::size_t kSettingsCountsOffset = 84;  // where the record counts start in the block
 
 // Record counts in the order the settings block stores them.
 enum RecordCount : std::size_t {

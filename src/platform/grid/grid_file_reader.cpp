@@ -63,7 +63,8 @@ std::optional<FileHead> check_file(std::span<const std::uint8_t> bytes) {
   if (!head) return std::nullopt;
   const SettingsBlock& settings = head->settings;
   const bool fits = in.holds(settings.rows, 4) && in.skip(static_cast<std::size_t>(settings.rows) * 4) &&
-                    in.holds(settings.columns, 4) && in.skip(static_cast<std::size_t>(settings.columns) * 4) &&
+                    in.holds(settings.columns, 4) &&
+                    in.skip(static_cast<std::size_t>(settings.columns) * 4) &&
                     column_types_fit(in, settings.counts[kColumnTypeCount]) &&
                     in.holds(settings.counts[kMergedRangeCount], kMergedRangeRecordSize);
   if (!fits || !GridModel::shape_fits(settings.rows, settings.columns)) return std::nullopt;
@@ -92,9 +93,10 @@ void apply_settings(const FileHead& head, GridModel& grid) {
   settings.text_color = block.colors[2];
   settings.fourth_color = block.colors[3];
   settings.grid_lines = block.grid_lines;
-  bool* const options[] = {&settings.rows_resizable, &settings.columns_resizable, &settings.editable,
-                           &settings.print_dialog,   &settings.selectable,        &settings.further_option,
-                           &settings.alternate_colouring, &settings.alternate_by_rows};
+  bool* const options[] = {
+      &settings.rows_resizable,      &settings.columns_resizable, &settings.editable,
+      &settings.print_dialog,        &settings.selectable,        &settings.further_option,
+      &settings.alternate_colouring, &settings.alternate_by_rows};
   for (std::size_t i = 0; i < block.options.size(); ++i) *options[i] = block.options[i] != 0;
   settings.alternate_odd_color = block.alternate_colors[0];
   settings.alternate_even_color = block.alternate_colors[1];
@@ -117,9 +119,9 @@ bool read_column_types(ByteReader& in, std::int32_t count, GridModel& grid) {
   for (std::int32_t i = 0; i < count; ++i) {
     ColumnType type;
     std::int32_t items = 0;
-    if (!in.i32(type.column) || !in.i32(type.type) || !in.bytes(type.first_text) || !in.bytes(type.second_text) ||
-        !in.i32(type.first_number) || !in.i32(type.second_number) || !in.i32(items) ||
-        !in.holds(items, kColumnTypeItemSize)) {
+    if (!in.i32(type.column) || !in.i32(type.type) || !in.bytes(type.first_text) ||
+        !in.bytes(type.second_text) || !in.i32(type.first_number) || !in.i32(type.second_number) ||
+        !in.i32(items) || !in.holds(items, kColumnTypeItemSize)) {
       return false;
     }
     type.items.resize(static_cast<std::size_t>(items));
@@ -133,8 +135,8 @@ bool read_merged_ranges(ByteReader& in, std::int32_t count, GridModel& grid) {
   if (!in.holds(count, kMergedRangeRecordSize)) return false;
   grid.merged_ranges().resize(static_cast<std::size_t>(count));
   for (MergedRange& range : grid.merged_ranges()) {
-    for (std::int32_t* value : {&range.master_row, &range.master_column, &range.top, &range.left, &range.bottom,
-                                &range.right}) {
+    for (std::int32_t* value :
+         {&range.master_row, &range.master_column, &range.top, &range.left, &range.bottom, &range.right}) {
       in.i32(*value);
     }
   }
@@ -180,8 +182,9 @@ LogFont read_font(ByteReader& in) {
   }
   std::array<char, 8> flags{};
   in.bytes(flags);
-  std::uint8_t* const targets[] = {&font.italic,        &font.underline,      &font.strike_out, &font.char_set,
-                                   &font.out_precision, &font.clip_precision, &font.quality,    &font.pitch_and_family};
+  std::uint8_t* const targets[] = {&font.italic,   &font.underline,       &font.strike_out,
+                                   &font.char_set, &font.out_precision,   &font.clip_precision,
+                                   &font.quality,  &font.pitch_and_family};
   for (std::size_t i = 0; i < flags.size(); ++i) *targets[i] = static_cast<std::uint8_t>(flags[i]);
   in.bytes(font.face_name);
   return font;

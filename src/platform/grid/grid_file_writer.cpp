@@ -1,41 +1,22 @@
-#include <utility>
-
 #include "platform/grid/byte_writer.h"
 #include "platform/grid/grid_file.h"
 #include "platform/grid/grid_file_layout.h"
 
 namespace {
 
-// Appends one record per cell that calls for it, walking the cells row by row;
-// returns how many it appended.
-template <typename Record>
-std::int32_t write_cell_records(const GridModel& grid, Record record) {
-  std::int32_t count = 0;
-  for (int row = 0; row < grid.row_count(); ++row) {
-    for (int column = 0; column < grid.column_count(); ++column) {
-      if (record(row, column, *grid.cell(row, column))) ++count;
-    }
-  }
-  return count;
-}
-
-std::int32_t write_cells(const GridModel& grid, ByteWriter out) {
-  return write_cell_records(grid, [&out](int row, int column, const GridCell& cell) {
-    if (cell.text.empty() && cell.check_value == 0 && cell.picture.empty()) return false;
-    out.i32(row);
-    out.i32(column);
-    out.i32(static_cast<std::int32_t>(cell.text.size() + 1));
-    out.bytes(cell.text);
-    out.bytes(std::string_view("\0", 1));
-    out.i32(cell.check_value);
-    out.i32(static_cast<std::int32_t>(cell.picture.size()));
-    out.bytes(cell.picture);
-    return true;
-  });
+void write_cell_body(const GridCell& cell, ByteWriter& out) {
+  out.i32(static_cast<std::int32_t>(cell.text.size() + 1));
+  out.bytes(cell.text);
+  out.bytes(std::string_view("\0", 1));
+  out.i32(cell.check_value);
+  out.i32(static_cast<std::int32_t>(cell.picture.size()));
+  out.bytes(cell.picture);
 }
 
 void write_font(const LogFont& font, ByteWriter& out) {
-  for (std::int32_t value : {font.height, font.width, font.escapement, font.orientation, font.weight}) out.i32(value);
+  for (std::int32_t value : {font.height, font.width, font.escapement, font.orientation, font.weight}) {
+    out.i32(value);
+  }
   for (std::uint8_t value : {font.italic, font.underline, font.strike_out, font.char_set, font.out_precision,
                              font.clip_precision, font.quality, font.pitch_and_family}) {
     out.bytes(std::string_view(reinterpret_cast<const char*>(&value), 1));
@@ -43,29 +24,29 @@ void write_font(const LogFont& font, ByteWriter& out) {
   out.bytes(font.face_name);
 }
 
-std::int32_t write_fonts(const GridModel& grid, ByteWriter out) {
-  const LogFont& default_font = grid.settings().default_font;
-  return write_cell_records(grid, [&](int row, int column, const GridCell& cell) {
-    if (!cell.font || fonts_look_alike(*cell.font, default_font)) return false;
-    out.i32(row);
-    out.i32(column);
-    write_font(*cell.font, out);
-    return true;
-  });
+// Appends one record per cell that calls for it, walking the cells row by row.
+// write_rest writes what follows the row and column and returns true, or
+// writes nothing and returns false when the cell has no record of this kind.
+// Returns how many records it appended.
+template <typename WriteRest>
+std::int32_t write_cell_records(const GridModel& grid, ByteWriter& out, WriteRest write_rest) {
+  std::int32_t count = 0;
+  for (int row = 0; row < grid.row_count(); ++row) {
+    for (int column = 0; column < grid.column_count(); ++column) {
+      const std::size_t record_start = out.size();
+      out.i32(row);
+      out.i32(column);
+      if (write_rest(*grid.cell(row, column), out)) {
+        ++count;
+      } else {
+        out.cut_to(record_start);
+      }
+    }
+  }
+  return count;
 }
 
-std::int32_t write_cell_values(const GridModel& grid, const CellValueSection& section, ByteWriter out) {
-  return write_cell_records(grid, [&](int row, int column, const GridCell& cell) {
-    const std::optional<std::int32_t> value = section.value_of(cell, grid.settings());
-    if (!value) return false;
-    out.i32(row);
-    out.i32(column);
-    out.i32(*value);
-    return true;
-  });
-}
-
-void write_column_types(const std::vector<ColumnType>& types, ByteWriter out) {
+void write_column_types(const std::vector<ColumnType>& types, ByteWriter& out) {
   for (const ColumnType& type : types) {
     out.i32(type.column);
     out.i32(type.type);
@@ -78,16 +59,16 @@ void write_column_types(const std::vector<ColumnType>& types, ByteWriter out) {
   }
 }
 
-void write_merged_ranges(const std::vector<MergedRange>& ranges, ByteWriter out) {
+void write_merged_ranges(const std::vector<MergedRange>& ranges, ByteWriter& out) {
   for (const MergedRange& range : ranges) {
-    for (std::int32_t value : {range.master_row, range.master_column, range.top, range.left, range.bottom,
-                               range.right}) {
+    for (std::int32_t value :
+         {range.master_row, range.master_column, range.top, range.left, range.bottom, range.right}) {
       out.i32(value);
     }
   }
 }
 
-void write_further_list(const std::vector<FurtherRecord>& records, ByteWriter out) {
+void write_further_list(const std::vector<FurtherRecord>& records, ByteWriter& out) {
   for (const FurtherRecord& record : records) {
     for (std::int32_t value : record) out.i32(value);
   }
@@ -102,10 +83,11 @@ SettingsBlock settings_block(const GridModel& grid) {
   block.fixed_columns = grid.fixed_column_count();
   block.default_row_height = grid.default_row_height();
   block.default_column_width = grid.default_column_width();
-  block.colors = {settings.grid_line_color, settings.background_color, settings.text_color, settings.fourth_color};
+  block.colors = {settings.grid_line_color, settings.background_color, settings.text_color,
+                  settings.fourth_color};
   block.grid_lines = settings.grid_lines;
-  block.options = {settings.rows_resizable, settings.columns_resizable, settings.editable,
-                   settings.print_dialog,   settings.selectable,        settings.further_option,
+  block.options = {settings.rows_resizable,      settings.columns_resizable, settings.editable,
+                   settings.print_dialog,        settings.selectable,        settings.further_option,
                    settings.alternate_colouring, settings.alternate_by_rows};
   block.alternate_colors = {settings.alternate_odd_color, settings.alternate_even_color};
   block.counts[kColumnTypeCount] = static_cast<std::int32_t>(grid.column_types().size());
@@ -134,31 +116,43 @@ struct SettingsFieldWriter {
 }  // namespace
 
 ByteSet grid_save_to_bytes(const GridModel& grid) {
-  SettingsBlock block = settings_block(grid);
-  ByteSet cells;
-  ByteSet fonts;
-  std::array<ByteSet, 7> cell_values;
-  block.counts[kCellCount] = write_cells(grid, ByteWriter(cells));
-  block.counts[kFontCount] = write_fonts(grid, ByteWriter(fonts));
-  for (std::size_t i = 0; i < cell_values.size(); ++i) {
-    const CellValueSection& section = cell_value_sections()[i];
-    block.counts[section.count] = write_cell_values(grid, section, ByteWriter(cell_values[i]));
-  }
-
   ByteSet file;
   ByteWriter out(file);
   out.u32(kGridFileMagic);
   out.i32(kGridFileVersion);
   out.u16(0);
   out.u16(0);
-  for_each_settings_field(std::as_const(block), SettingsFieldWriter{out});
+  const std::size_t settings_at = out.size();
+  const SettingsBlock block = settings_block(grid);
+  for_each_settings_field(block, SettingsFieldWriter{out});
   for (int row = 0; row < grid.row_count(); ++row) out.i32(grid.row_height(row));
   for (int column = 0; column < grid.column_count(); ++column) out.i32(grid.column_width(column));
   write_column_types(grid.column_types(), out);
   write_merged_ranges(grid.merged_ranges(), out);
-  out.bytes(cells);
-  out.bytes(fonts);
-  for (const ByteSet& section : cell_values) out.bytes(section);
+
+  // The per-cell sections, each counted as it is written; the counts go into
+  // the settings block afterwards.
+  const auto put_count = [&](RecordCount count, std::int32_t value) {
+    out.i32_at(settings_at + kSettingsCountsOffset + 4 * static_cast<std::size_t>(count), value);
+  };
+  put_count(kCellCount, write_cell_records(grid, out, [](const GridCell& cell, ByteWriter& rest) {
+              if (cell.text.empty() && cell.check_value == 0 && cell.picture.empty()) return false;
+              write_cell_body(cell, rest);
+              return true;
+            }));
+  const LogFont& default_font = grid.settings().default_font;
+  put_count(kFontCount, write_cell_records(grid, out, [&](const GridCell& cell, ByteWriter& rest) {
+              if (!cell.font || fonts_look_alike(*cell.font, default_font)) return false;
+              write_font(*cell.font, rest);
+              return true;
+            }));
+  for (const CellValueSection& section : cell_value_sections()) {
+    put_count(section.count, write_cell_records(grid, out, [&](const GridCell& cell, ByteWriter& rest) {
+                const std::optional<std::int32_t> value = section.value_of(cell, grid.settings());
+                if (value) rest.i32(*value);
+                return value.has_value();
+              }));
+  }
   write_further_list(grid.first_further_list(), out);
   write_further_list(grid.second_further_list(), out);
   return file;

@@ -76,7 +76,7 @@ class GridModel {
   // made or the fixed counts grow over them, and lose it when they shrink away.
   int fixed_row_count() const { return fixed_rows_; }
   int fixed_column_count() const { return fixed_columns_; }
-  void set_fixed_row_count(int rows);     // below 0 counts as 0
+  void set_fixed_row_count(int rows);  // below 0 counts as 0
   void set_fixed_column_count(int columns);
 
   int default_row_height() const { return default_row_height_; }

@@ -19,8 +19,8 @@ struct GridSettings {
   std::int32_t grid_lines = 3;  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool rows_resizable = true;
   bool columns_resizable = true;
-  bool editable = true;          // cells may be edited in place
-  bool print_dialog = false;     // printing asks first with the print dialog
+  bool editable = true;       // cells may be edited in place
+  bool print_dialog = false;  // printing asks first with the print dialog
   bool selectable = false;
   bool further_option = false;
   bool alternate_colouring = false;

@@ -10,7 +10,7 @@
 // Reading and patching grid files in tests, by the offsets of the format.
 namespace grid_bytes {
 
-inline constexpr std::size_t kSettings = 12;           // the settings block follows the header
+inline constexpr std::size_t kSettings = 12;  // the settings block follows the header
 inline constexpr std::size_t kRows = kSettings + 0;
 inline constexpr std::size_t kColumns = kSettings + 4;
 inline constexpr std::size_t kCounts = kSettings + 84;  // NT, NM, N1 .. N9, NA, NB
@@ -28,7 +28,8 @@ inline std::int32_t i32_at(const ByteSet& bytes, std::size_t offset) {
 }
 
 inline void put_i32(ByteSet& bytes, std::size_t offset, std::int32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes.at(offset + i) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 inline void append_i32(ByteSet& bytes, std::int32_t value) {
@@ -41,7 +42,8 @@ inline std::int32_t count_of(const ByteSet& bytes, Count count) { return i32_at(
 // Where the cell records of a version-6 file start.
 inline std::size_t cells_offset(const ByteSet& bytes) {
   std::size_t offset = kBody + 4 * static_cast<std::size_t>(i32_at(bytes, kRows) + i32_at(bytes, kColumns));
-  for (std::int32_t i = 0; i < count_of(bytes, NT); ++i) offset += 40 + 100 * static_cast<std::size_t>(i32_at(bytes, offset + 36));
+  for (std::int32_t i = 0; i < count_of(bytes, NT); ++i)
+    offset += 40 + 100 * static_cast<std::size_t>(i32_at(bytes, offset + 36));
   return offset + 24 * static_cast<std::size_t>(count_of(bytes, NM));
 }
 
@@ -55,7 +57,8 @@ inline std::size_t section_offset(const ByteSet& bytes, Count section) {
   }
   if (section == N1) return cells_offset(bytes);
   offset += 68 * static_cast<std::size_t>(count_of(bytes, N2));
-  for (int c = N3; c < section; ++c) offset += (c >= NA ? 16 : 12) * static_cast<std::size_t>(count_of(bytes, static_cast<Count>(c)));
+  for (int c = N3; c < section; ++c)
+    offset += (c >= NA ? 16 : 12) * static_cast<std::size_t>(count_of(bytes, static_cast<Count>(c)));
   return offset;
 }
 

@@ -33,8 +33,9 @@ TEST(GridFileFormat, ServicePageGridAtStartByteForByte) {
   const ByteSet header = {0x45, 0x47, 0x52, 0x44, 6, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin()));
 
-  const std::int32_t settings[] = {11, 2, 1, 1, 24, 100, 0xC0C0C0, 0xFFFFFF, 0, 0, 3, 1, 1, 1, 0, 0, 0, 0, 1,
-                                   0xFFFFFF, 0xFFFFFF, 0, 0, 22, 0, 0, 0, 22, 0, 0, 0, 12, 0, 0};
+  const std::int32_t settings[] = {11, 2, 1, 1,  24, 100, 0xC0C0C0, 0xFFFFFF, 0,        0, 3, 1,
+                                   1,  1, 0, 0,  0,  0,   1,        0xFFFFFF, 0xFFFFFF, 0, 0, 22,
+                                   0,  0, 0, 22, 0,  0,   0,        12,       0,        0};
   for (std::size_t i = 0; i < std::size(settings); ++i) {
     EXPECT_EQ(i32_at(bytes, kSettings + 4 * i), settings[i]) << "settings offset " << 4 * i;
   }

@@ -30,13 +30,16 @@ void expect_refused(const Mutation& mutation) {
   EXPECT_EQ(grid, before) << mutation.name;
 }
 
-void set_count(ByteSet& bytes, Count count, std::int32_t value) { put_i32(bytes, count_offset(count), value); }
+void set_count(ByteSet& bytes, Count count, std::int32_t value) {
+  put_i32(bytes, count_offset(count), value);
+}
 
 // Inserts one column-type record with the given item count before the merged ranges.
 void add_column_type(ByteSet& bytes, std::int32_t items) {
   ByteSet record(40, 0);
   put_i32(record, 36, items);
-  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(cells_offset(bytes)), record.begin(), record.end());
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(cells_offset(bytes)), record.begin(),
+               record.end());
   set_count(bytes, NT, 1);
 }
 
@@ -55,18 +58,23 @@ TEST(GridFileRefusal, ChecksBeforeLoading) {
       {"version 0", [](ByteSet& b) { put_i32(b, 4, 0); }},
       {"version 7", [](ByteSet& b) { put_i32(b, 4, 7); }},
       {"version -1", [](ByteSet& b) { put_i32(b, 4, -1); }},
-      {"row heights beyond the end", [](ByteSet& b) { put_i32(b, kRows, static_cast<std::int32_t>(b.size())); }},
+      {"row heights beyond the end",
+       [](ByteSet& b) { put_i32(b, kRows, static_cast<std::int32_t>(b.size())); }},
       {"rows 2^30", [](ByteSet& b) { put_i32(b, kRows, 1 << 30); }},
       {"rows negative", [](ByteSet& b) { put_i32(b, kRows, -1); }},
       {"rows INT_MIN", [](ByteSet& b) { put_i32(b, kRows, INT_MIN); }},
-      {"column widths beyond the end", [](ByteSet& b) { put_i32(b, kColumns, static_cast<std::int32_t>(b.size() / 4)); }},
+      {"column widths beyond the end",
+       [](ByteSet& b) { put_i32(b, kColumns, static_cast<std::int32_t>(b.size() / 4)); }},
       {"columns negative", [](ByteSet& b) { put_i32(b, kColumns, -2); }},
-      {"column types beyond the end", [](ByteSet& b) { set_count(b, NT, static_cast<std::int32_t>(b.size() / 40)); }},
+      {"column types beyond the end",
+       [](ByteSet& b) { set_count(b, NT, static_cast<std::int32_t>(b.size() / 40)); }},
       {"column types negative", [](ByteSet& b) { set_count(b, NT, -1); }},
-      {"list items beyond the end", [](ByteSet& b) { add_column_type(b, static_cast<std::int32_t>(b.size() / 100)); }},
+      {"list items beyond the end",
+       [](ByteSet& b) { add_column_type(b, static_cast<std::int32_t>(b.size() / 100)); }},
       {"list items negative", [](ByteSet& b) { add_column_type(b, -1); }},
       {"list items INT_MAX", [](ByteSet& b) { add_column_type(b, INT_MAX); }},
-      {"merged ranges beyond the end", [](ByteSet& b) { set_count(b, NM, static_cast<std::int32_t>(b.size() / 24)); }},
+      {"merged ranges beyond the end",
+       [](ByteSet& b) { set_count(b, NM, static_cast<std::int32_t>(b.size() / 24)); }},
       {"merged ranges negative", [](ByteSet& b) { set_count(b, NM, -5); }},
       {"more cells than a grid holds",
        [](ByteSet& b) {
@@ -89,7 +97,9 @@ TEST(GridFileRefusal, HostileLaterSectionsFailWithoutTouchingTheGrid) {
       {"text length zero", [&](ByteSet& b) { put_i32(b, first_cell(b) + 8, 0); }},
       {"text length INT_MAX", [&](ByteSet& b) { put_i32(b, first_cell(b) + 8, INT_MAX); }},
       {"text length past the end",
-       [&](ByteSet& b) { put_i32(b, first_cell(b) + 8, static_cast<std::int32_t>(b.size() - first_cell(b) - 11)); }},
+       [&](ByteSet& b) {
+         put_i32(b, first_cell(b) + 8, static_cast<std::int32_t>(b.size() - first_cell(b) - 11));
+       }},
       {"picture size negative", [&](ByteSet& b) { put_i32(b, first_cell(b) + 12 + 9 + 4, -1); }},
       {"picture size INT_MAX", [&](ByteSet& b) { put_i32(b, first_cell(b) + 12 + 9 + 4, INT_MAX); }},
       {"fonts INT_MAX", [](ByteSet& b) { set_count(b, N2, INT_MAX); }},
@@ -119,9 +129,9 @@ TEST(GridFileRefusal, EveryTruncationFails) {
 
 TEST(GridFileRefusal, RecordsOutsideTheGridAreSteppedOver) {
   ByteSet bytes = service_file();
-  put_i32(bytes, cells_offset(bytes), 99);                 // first cell record's row
-  put_i32(bytes, section_offset(bytes, N9) + 4, -1);       // first state record's column
-  bytes.insert(bytes.end(), {1, 2, 3});                    // bytes after the last section
+  put_i32(bytes, cells_offset(bytes), 99);            // first cell record's row
+  put_i32(bytes, section_offset(bytes, N9) + 4, -1);  // first state record's column
+  bytes.insert(bytes.end(), {1, 2, 3});               // bytes after the last section
   GridModel grid;
   ASSERT_TRUE(grid_load_from_bytes(grid, bytes));
   EXPECT_EQ(grid.cell_text(0, 0), "");

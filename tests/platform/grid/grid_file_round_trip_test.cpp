@@ -10,7 +10,8 @@ namespace {
 
 void clear_changed_marks(GridModel& grid) {
   for (int row = 0; row < grid.row_count(); ++row) {
-    for (int column = 0; column < grid.column_count(); ++column) grid.cell(row, column)->state &= ~kCellChanged;
+    for (int column = 0; column < grid.column_count(); ++column)
+      grid.cell(row, column)->state &= ~kCellChanged;
   }
 }
 
@@ -167,12 +168,14 @@ TEST(GridFileVersions, Version5PageGridWith256ByteTexts) {
   const ByteSet v5 = grid_bytes::as_version(grid_save_to_bytes(grid), 5);
   // Each record's length field and text (4 + L bytes) become one 256-byte field.
   std::size_t expected_size = grid_save_to_bytes(grid).size();
-  for (const auto& record : grid_bytes::cell_records(grid_save_to_bytes(grid))) expected_size += 256 - (4 + record.text.size() + 1);
+  for (const auto& record : grid_bytes::cell_records(grid_save_to_bytes(grid)))
+    expected_size += 256 - (4 + record.text.size() + 1);
   EXPECT_EQ(v5.size(), expected_size);
   GridModel loaded;
   ASSERT_TRUE(grid_load_from_bytes(loaded, v5));
   for (int row = 0; row < 11; ++row) {
-    for (int column = 0; column < 2; ++column) EXPECT_EQ(loaded.cell_text(row, column), grid.cell_text(row, column));
+    for (int column = 0; column < 2; ++column)
+      EXPECT_EQ(loaded.cell_text(row, column), grid.cell_text(row, column));
   }
 }
 

@@ -105,15 +105,15 @@ TEST(GridModel, RangesAreCutToTheGrid) {
       {{0, 0, 11, 2}, GridRange{0, 0, 10, 1}},  // the whole grid, as the set-up passes it
       {{1, 0, 2, 0}, GridRange{1, 0, 2, 0}},
       {{2, 0, 2, 0}, GridRange{2, 0, 2, 0}},
-      {{3, 0, 2, 0}, std::nullopt},              // row 2 before row 1
+      {{3, 0, 2, 0}, std::nullopt},  // row 2 before row 1
       {{0, 1, 5, 0}, std::nullopt},
-      {{11, 0, 20, 1}, std::nullopt},            // below the last row
-      {{0, 2, 0, 5}, std::nullopt},              // right of the last column
+      {{11, 0, 20, 1}, std::nullopt},  // below the last row
+      {{0, 2, 0, 5}, std::nullopt},    // right of the last column
       {{-1, 0, 3, 1}, std::nullopt},
   };
   for (const RangeCase& c : cases) {
-    EXPECT_EQ(grid.cut_range(c.range), c.cut) << c.range.top << "," << c.range.left << "," << c.range.bottom
-                                                << "," << c.range.right;
+    EXPECT_EQ(grid.cut_range(c.range), c.cut)
+        << c.range.top << "," << c.range.left << "," << c.range.bottom << "," << c.range.right;
   }
 }
 
