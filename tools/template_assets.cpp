@@ -97,13 +97,13 @@ QImage account_captions() {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setPen(QColor(0x33, 0x33, 0x33));
   p.setFont(cjk_font(14));
-  p.drawText(QRect(4, 4, 52, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lumo币"));
+  p.drawText(QRect(4, 0, 52, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lumo币"));
   p.setPen(QColor(0x99, 0x99, 0x99));
   p.setFont(cjk_font(12));
-  p.drawText(QRect(52, 4, 76, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(1币=1元)"));
+  p.drawText(QRect(52, 0, 76, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(1币=1元)"));
   p.setPen(QColor(0x33, 0x33, 0x33));
   p.setFont(cjk_font(14));
-  p.drawText(QRect(4, 46, 124, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("澜舟积分"));
+  p.drawText(QRect(4, 48, 124, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("澜舟积分"));
   return image;
 }
 

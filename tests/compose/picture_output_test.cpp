@@ -1,0 +1,109 @@
+#include "compose/picture_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "compose_fixture.h"
+#include "platform/ui/bmp_bytes.h"
+
+namespace {
+
+class PictureOutput : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_test_application(); }
+
+  static BmpBytes capture_like(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    return image_to_bmp_bytes(image);
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(PictureOutput, NameJoinsCaptionStampAndJpg) {
+  EXPECT_EQ(gbk_to_utf8(desktop_picture_name(utf8_to_gbk("PC澜舟充值中心"), "1527307200045")),
+            "PC澜舟充值中心_1527307200045.jpg");
+}
+
+TEST_F(PictureOutput, SavesTheCaptureAsJpegUnderItsName) {
+  const GbkText name = desktop_picture_name(utf8_to_gbk("PC澜舟充值中心"), "1527307200045");
+  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 916), folder.path(), name), PictureOutputResult::done);
+  const QString path = folder.filePath(QStringLiteral("PC澜舟充值中心_1527307200045.jpg"));
+  QImageReader reader(path);
+  EXPECT_EQ(reader.format(), "jpeg");
+  const QImage saved = reader.read();
+  ASSERT_EQ(saved.size(), QSize(1280, 916));
+  const QColor middle = saved.pixelColor(640, 458);
+  EXPECT_NEAR(middle.red(), 40, 4);
+  EXPECT_NEAR(middle.green(), 120, 4);
+  EXPECT_NEAR(middle.blue(), 200, 4);
+
+  // Saving again under the same name replaces the file.
+  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 737), folder.path(), name), PictureOutputResult::done);
+  EXPECT_EQ(QImageReader(path).size(), QSize(1280, 737));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(PictureOutput, FailuresAreNamedAndLeaveNoFile) {
+  const QString missing_parent = folder.filePath("no/such/folder");
+  QFile blocker(folder.filePath("a_file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const struct {
+    const char* name;
+    ByteSet picture;
+    QString folder;
+    PictureOutputResult expected;
+  } cases[] = {
+      {"empty preview", {}, folder.path(), PictureOutputResult::no_picture},
+      {"bytes that are no picture", to_byte_set("<html>"), folder.path(), PictureOutputResult::no_picture},
+      {"no desktop folder", capture_like(8, 8), QString(), PictureOutputResult::no_desktop_folder},
+      {"folder missing", capture_like(8, 8), missing_parent, PictureOutputResult::write_failed},
+      {"folder is a file", capture_like(8, 8), blocker.fileName(), PictureOutputResult::write_failed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(save_picture_to_folder(c.picture, c.folder, "x.jpg"), c.expected) << c.name;
+  EXPECT_FALSE(QFile::exists(folder.filePath("x.jpg")));
+}
+
+TEST_F(PictureOutput, DesktopFolderIsMadeWhenMissing) {
+  const QByteArray old_home = qgetenv("HOME");
+  const QByteArray old_desktop = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", folder.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+  const QString desktop = desktop_folder();
+  qputenv("HOME", old_home);
+  qputenv("XDG_CONFIG_HOME", old_desktop);
+  EXPECT_EQ(desktop, folder.filePath("Desktop"));
+  EXPECT_TRUE(QDir(desktop).exists());
+}
+
+TEST_F(PictureOutput, CopyPutsTheFullSizePictureOnTheClipboard) {
+  ASSERT_EQ(copy_picture_to_clipboard(capture_like(1280, 916)), PictureOutputResult::done);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1280, 916));
+  EXPECT_EQ(copy_picture_to_clipboard({}), PictureOutputResult::no_picture);
+}
+
+TEST_F(PictureOutput, MessagesSaySuccessOrWhatFailed) {
+  const GbkText name = utf8_to_gbk("PC澜舟充值中心_1527307200045.jpg");
+  EXPECT_EQ(gbk_to_utf8(save_message_text(PictureOutputResult::done, name)),
+            "保存到桌面成功！PC澜舟充值中心_1527307200045.jpg");
+  EXPECT_EQ(gbk_to_utf8(copy_message_text(PictureOutputResult::done)), "复制成功！Ctrl + V 键 进行粘贴分享给好友！");
+  for (const PictureOutputResult failure : {PictureOutputResult::no_picture, PictureOutputResult::no_desktop_folder,
+                                            PictureOutputResult::write_failed}) {
+    const std::string text = gbk_to_utf8(save_message_text(failure, name));
+    EXPECT_EQ(text.rfind("保存失败", 0), 0u) << text;
+  }
+  EXPECT_NE(gbk_to_utf8(save_message_text(PictureOutputResult::write_failed, name)).find("_1527307200045.jpg"),
+            std::string::npos);
+  for (const PictureOutputResult failure : {PictureOutputResult::no_picture, PictureOutputResult::clipboard_refused})
+    EXPECT_EQ(gbk_to_utf8(copy_message_text(failure)).rfind("复制失败", 0), 0u);
+}
+
+}  // namespace
