@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Starts the program, sees the service-opening page in the preview, saves it to
+# the desktop (a 1280 x 916 JPEG under the caption-and-stamp name), copies it
+# to the clipboard (a 1280 x 916 picture for other programs), closes each
+# message with its button, and ends with the exit button.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool xclip import convert identify
+
+# The message box, 400 x 120, centred on the 1280 x 1024 screen.
+box_x=440
+box_y=452
+button_blue="60,150,255"
+
+# wait_for_pixel <x> <y> <colour> <what>: screenshots until the pixel has the colour.
+wait_for_pixel() {
+  for _ in $(seq 1 50); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
+}
+
+# close_message <shot name>: keeps a screenshot of the open box, presses its button.
+close_message() {
+  cp "$work/now.png" "$work/$1.png"
+  xdotool mousemove --sync $((box_x + 200)) $((box_y + 102)) click 1
+  for _ in $(seq 1 50); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" $((box_x + 200)) $((box_y + 102)))" != "$button_blue" ] && return 0
+    sleep 0.1
+  done
+  fail "the message box stayed open after its button"
+}
+
+start_program "$program" "$work"
+main=$(find_window "PC澜舟充值中心")
+window_origin "$main"
+sleep 0.5
+screenshot "$work/service_preview.png"
+
+# The preview box (client area 598 x 398 at (10, 76)) shows the page: the
+# built-in base picture's blue header mark stands where the stretched page puts it.
+non_white=0
+for point in "150,40" "300,200" "450,300" "100,350" "500,120"; do
+  x=$((window_x + 10 + ${point%,*}))
+  y=$((window_y + 76 + ${point#*,}))
+  [ "$(pixel "$work/service_preview.png" "$x" "$y")" != "255,255,255" ] && non_white=$((non_white + 1))
+done
+[ "$non_white" -ge 2 ] || fail "the preview box looks empty"
+
+# 保存桌面 (128 x 32 at (757, 504))
+click_at 821 520
+wait_for_pixel $((box_x + 200)) $((box_y + 102)) "$button_blue" "the save message"
+saved=$(ls "$work/home/Desktop")
+[[ "$saved" =~ ^PC澜舟充值中心_[0-9]{13}\.jpg$ ]] || fail "desktop holds \"$saved\""
+read -r format width height < <(identify -format '%m %w %h\n' "$work/home/Desktop/$saved")
+[ "$format $width $height" = "JPEG 1280 916" ] || fail "saved picture is $format $width x $height"
+close_message save_message
+
+# The saved page is the service-opening page: the notice and the breadcrumb are there.
+convert "$work/home/Desktop/$saved" -crop 443x24+301+131 +repage -format '%[fx:standard_deviation]' info: \
+  >"$work/tail_spread.txt"
+awk '{ exit !($1 > 0.02) }' "$work/tail_spread.txt" || fail "no breadcrumb text in the saved picture"
+
+# 复制剪辑板 (128 x 32 at (621, 504))
+click_at 685 520
+wait_for_pixel $((box_x + 200)) $((box_y + 102)) "$button_blue" "the copy message"
+xclip -selection clipboard -t image/png -o >"$work/clipboard.png" || fail "nothing on the clipboard"
+read -r width height < <(identify -format '%w %h\n' "$work/clipboard.png")
+[ "$width $height" = "1280 916" ] || fail "clipboard picture is $width x $height"
+close_message copy_message
+
+click_at 72 24
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
+echo "PASS: preview shown, desktop JPEG 1280 x 916, clipboard 1280 x 916, both messages closed by their button"
