@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/grid/byte_reader.h"
@@ -251,6 +252,8 @@ bool read_body(ByteReader& in, const FileHead& head, GridModel& grid) {
 bool grid_load_from_bytes(GridModel& grid, std::span<const std::uint8_t> bytes) {
   const std::optional<FileHead> head = check_file(bytes);
   if (!head) return false;
+  // Read again from the start, past the head; everything goes into a fresh
+  // grid that replaces the caller's only once the whole file has been read.
   ByteReader in(bytes);
   read_head(in);
   GridModel loaded = grid.emptied();
