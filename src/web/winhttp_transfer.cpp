@@ -89,7 +89,7 @@ bool WinHttpTransfer::connect(const WinHttpUrl& url) {
       std::string(secure_ ? "https://" : "http://") + url.host + ":" + std::to_string(url.port) + "/";
   UrlHandle origin(curl_url());
   if (!origin || curl_url_set(origin.get(), CURLUPART_URL, origin_text.c_str(), 0) != CURLUE_OK) return false;
-  const std::string origin_url = url_part(origin.get(), CURLUPART_URL);
+  const std::string origin_url = url_part(origin.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
   first_origin_ = origin_of(origin.get());
   // The object asked for is where relative Locations are resolved from.
   current_url_.reset(curl_url_dup(origin.get()));

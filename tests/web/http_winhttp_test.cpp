@@ -167,6 +167,12 @@ TEST(HttpWinHttp, SendsPlainRequestsToTheProxyInAbsoluteForm) {
   EXPECT_EQ(request.request_line, "GET " + origin.url("/x?y=1") + " HTTP/1.1");
   EXPECT_EQ(request.header("Proxy-Authorization"), "Basic cHU6cHA=");
   EXPECT_EQ(origin.request_count(), 0u);
+
+  WinHttpTestCall default_port;  // the proxy resolves the name; the default port is not written out
+  default_port.options.proxy = proxy.host_port();
+  EXPECT_EQ(default_port.run("http://img.lumo.example/a.png?v=1"), "via proxy");
+  EXPECT_EQ(proxy.requests().back().request_line, "GET http://img.lumo.example/a.png?v=1 HTTP/1.1");
+  EXPECT_EQ(proxy.requests().back().header("Host"), "img.lumo.example");
 }
 
 TEST(HttpWinHttp, TunnelsSecureRequestsThroughTheProxy) {
