@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int groups = regex.regex_submatch_count();
   if (count < 0 || groups < 0) __builtin_trap();
 
-  // One past each end as well, where the answers must be empty. Positions
-  // convert the whole subject back each time, so only the first few ask.
-  for (int m = 0; m <= std::min(count, 20) + 1; ++m) {
+  // The first few matches and groups, and one past each end, where the
+  // answers must be empty; each answer is a conversion back to GBK, so a few
+  // keep the runs quick.
+  for (int m = 0; m <= std::min(count, 3) + 1; ++m) {
     int position = 0;
-    int* wanted = m <= 3 ? &position : nullptr;
-    regex.regex_match_text(m, wanted);
-    for (int g = 0; g <= std::min(groups, 5) + 1; ++g) regex.regex_submatch_text(m, g, wanted);
+    regex.regex_match_text(m, &position);
+    for (int g = 0; g <= std::min(groups, 3) + 1; ++g) regex.regex_submatch_text(m, g, &position);
   }
   regex.regex_pattern();
   regex.regex_replace(GbkText("[$1$&$`$'$$$99$0$]"));

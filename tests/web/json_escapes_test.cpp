@@ -86,6 +86,7 @@ TEST(JsonEscapes, Decoding) {
       {R"(\\u4e2d)", "中"},  // \\u becomes \%u, read as %u
       {R"(\t\x41\101\q)", "\tAAq"},
       {"中文 plain", "中文 plain"},
+      {"昞u4e2d昞", "昞u4e2d昞"},  // 昞 ends in byte 5C, which is no backslash inside the character
       {"", ""},
   };
   for (const Case& c : cases) {
