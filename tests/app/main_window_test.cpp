@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/builtin_base_pictures.h"
+#include "app/default_rows.h"
+#include "app/main_window.h"
+#include "app/page_switching.h"
+#include "app/program_globals.h"
+#include "platform/runtime/code_page.h"
+#include "platform/ui/advanced_grid.h"
+#include "platform/ui/button.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/window_layer.h"
+#include "started_program.h"
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { started_program(); }
+  void TearDown() override {
+    ProgramGlobals& globals = program_globals();
+    globals.service_web_base_picture.clear();
+    globals.game_web_base_picture.clear();
+    globals.account_web_base_picture.clear();
+    main().page_tabs->set_current_tab(0);
+  }
+  MainWindow& main() { return *started_program().main_window; }
+};
+
+TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
+  struct Case {
+    QWidget* control;
+    QRect place;
+    const char* text;
+  };
+  MainWindow& w = main();
+  const Case cases[] = {
+      {w.exit_button, {8, 8, 128, 32}, "退出软件"},
+      {w.preview_picture_box, {9, 75, 600, 400}, nullptr},
+      {w.page_tabs, {621, 8, 264, 488}, nullptr},
+      {w.copy_button, {621, 504, 128, 32}, "复制剪辑板"},
+      {w.save_to_desktop_button, {757, 504, 128, 32}, "保存桌面"},
+      {w.service_grid, {8, 32, 248, 408}, nullptr},
+      {w.service_preview_button, {8, 448, 96, 32}, "左侧预览"},
+      {w.service_save_button, {110, 448, 67, 32}, "保存"},
+      {w.service_import_button, {184, 448, 71, 32}, "导入"},
+      {w.game_grid, {8, 32, 248, 408}, nullptr},
+      {w.game_preview_button, {8, 448, 96, 32}, "左侧预览"},
+      {w.game_save_button, {110, 448, 67, 32}, "保存"},
+      {w.game_import_button, {184, 448, 71, 32}, "导入"},
+      {w.account_grid, {8, 32, 248, 408}, nullptr},
+      {w.account_preview_button, {8, 448, 96, 32}, "左侧预览"},
+      {w.account_save_button, {110, 448, 67, 32}, "保存"},
+      {w.account_import_button, {184, 448, 71, 32}, "导入"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.control->geometry(), c.place) << c.control->metaObject()->className() << " " << (c.text ? c.text : "");
+    if (auto* button = qobject_cast<Button*>(c.control)) {
+      EXPECT_EQ(button->text().toStdString(), c.text);
+      EXPECT_EQ(button->font().pixelSize(), 14);
+      EXPECT_EQ(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    }
+  }
+  // Tab pages share the tab control's own corner.
+  EXPECT_EQ(w.service_grid->mapTo(w.page_tabs, QPoint(0, 0)), QPoint(8, 32));
+  EXPECT_GE(32, w.page_tabs->strip_height());
+  EXPECT_EQ(w.page_tabs->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(w.page_tabs->tab_count(), 3);
+}
+
+void expect_grid_holds(const AdvancedGrid& grid, const std::vector<ItemRow>& rows, size_t expected_items) {
+  ASSERT_EQ(rows.size(), expected_items);
+  const GridModel& state = grid.grid();
+  ASSERT_EQ(grid_row_count(grid), static_cast<int>(rows.size()) + 1);
+  EXPECT_EQ(grid_column_count(grid), 2);
+  EXPECT_EQ(gbk_to_utf8(grid_get_cell_data(grid, 0, 0)), "参数项目");
+  EXPECT_EQ(gbk_to_utf8(grid_get_cell_data(grid, 0, 1)), "项目内容");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(grid_get_cell_data(grid, row, 0), rows[i].key);
+    EXPECT_EQ(grid_get_cell_data(grid, row, 1), rows[i].content);
+    EXPECT_EQ(state.is_cell_editable(row, 0), false) << row;
+    EXPECT_EQ(state.is_cell_editable(row, 1), true) << row;
+    EXPECT_EQ(state.cell(row, 0)->state, row <= 2 ? kCellFixed | kCellReadOnly : kCellFixed) << row;
+  }
+  for (int row = 0; row < state.row_count(); ++row) {
+    for (int column = 0; column < 2; ++column) EXPECT_EQ(state.cell(row, column)->format, 0x825) << row << "," << column;
+  }
+  EXPECT_EQ(state.column_width(0), 80);
+  EXPECT_EQ(state.column_width(1), 160);
+  EXPECT_FALSE(state.is_cell_editable(0, 1));
+}
+
+TEST_F(MainWindowTest, TheGridsHoldTheirDefaultRows) {
+  expect_grid_holds(*main().service_grid, service_default_rows(), 10);
+  expect_grid_holds(*main().game_grid, game_default_rows(), 10);
+  expect_grid_holds(*main().account_grid, account_default_rows(), 6);
+}
+
+TEST_F(MainWindowTest, DefaultRowsAreTheSystemsTextsByteForByte) {
+  const std::vector<ItemRow> service = service_default_rows();
+  EXPECT_EQ(service[0].key, "\xD3\xC3\xBB\xA7\xEA\xC7\xB3\xC6");  // 用户昵称
+  EXPECT_EQ(gbk_to_utf8(service[6].content),
+            "超级会员尊享最快Lumo等级加速、SVIP身份铭牌、酷炫出场动画、移动在线、聊天气泡、短信提醒、关注好友等特权！");
+  EXPECT_EQ(gbk_to_utf8(service[9].content), "成功开通1个月超级会员");
+  const std::vector<ItemRow> game = game_default_rows();
+  EXPECT_EQ(gbk_to_utf8(game[2].content), "游戏充值>雷鸣战域点券");
+  EXPECT_EQ(gbk_to_utf8(game[8].content), "28");
+  const std::vector<ItemRow> account = account_default_rows();
+  EXPECT_EQ(gbk_to_utf8(account[3].key), "Lumo币数量");
+  EXPECT_EQ(gbk_to_utf8(account[4].content), "4426");
+  for (const auto* rows : {&service, &game, &account}) {
+    for (const ItemRow& row : *rows) {
+      if (row.content.rfind("https://", 0) == 0) {
+        EXPECT_NE(row.content.find(".example/"), std::string::npos) << row.content;
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, EachPagePutsItsBaseThePictureDownloadedWhenAnyElseBuiltIn) {
+  ProgramGlobals& globals = program_globals();
+  MainWindow& w = main();
+  struct Case {
+    int tab;
+    ByteSet* downloaded;
+    ByteSet (*builtin)();
+    const ByteSet* (*template_picture)(MainWindow&);
+  };
+  const auto purchase = [](MainWindow& window) { return &window.purchase_template->base_picture(); };
+  const auto account = [](MainWindow& window) { return &window.account_template->base_picture(); };
+  const Case cases[] = {{1, &globals.game_web_base_picture, builtin_game_base_picture, purchase},
+                        {0, &globals.service_web_base_picture, builtin_service_base_picture, purchase},
+                        {2, &globals.account_web_base_picture, builtin_account_base_picture, account}};
+  for (const Case& c : cases) {
+    c.downloaded->clear();
+    w.page_tabs->set_current_tab(c.tab);
+    EXPECT_FALSE(c.builtin().empty());
+    EXPECT_EQ(*c.template_picture(w), c.builtin()) << c.tab;
+    // Whatever bytes the download gave are used as they are.
+    *c.downloaded = to_byte_set("not a picture");
+    main_window_tab_changed(w);
+    EXPECT_EQ(*c.template_picture(w), to_byte_set("not a picture")) << c.tab;
+    c.downloaded->clear();
+  }
+}
+
+TEST_F(MainWindowTest, SwitchingBetweenTheTwoPurchasePagesReplacesTheSharedBasePicture) {
+  MainWindow& w = main();
+  w.page_tabs->set_current_tab(1);
+  EXPECT_EQ(w.purchase_template->base_picture(), builtin_game_base_picture());
+  w.page_tabs->set_current_tab(0);
+  EXPECT_EQ(w.purchase_template->base_picture(), builtin_service_base_picture());
+  EXPECT_NE(builtin_game_base_picture(), builtin_service_base_picture());
+}
+
+TEST_F(MainWindowTest, EveryActivationWritesTheCurrentPagesBasePictureAgain) {
+  MainWindow& w = main();
+  w.page_tabs->set_current_tab(2);
+  w.account_template->set_base_picture(to_byte_set("stale"));
+  activate_window(w);
+  EXPECT_EQ(w.account_template->base_picture(), builtin_account_base_picture());
+}
+
+TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&main(), &escape);
+  process_events();
+  EXPECT_TRUE(main().isVisible());
+}
+
+TEST_F(MainWindowTest, BuiltInBasePicturesHaveThePagesSizes) {
+  struct Case {
+    ByteSet (*picture)();
+    QSize size;
+  };
+  for (const Case& c : {Case{builtin_service_base_picture, {1280, 916}}, Case{builtin_game_base_picture, {1280, 916}},
+                        Case{builtin_account_base_picture, {1280, 737}}}) {
+    const ByteSet bytes = c.picture();
+    const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+    EXPECT_EQ(image.size(), c.size);
+  }
+}
+
+}  // namespace
