@@ -16,6 +16,7 @@
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/activation_tracker.h"
+#include "platform/ui/picture_memory.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ class DragFilter : public QObject {
 }  // namespace
 
 void start_window_layer() {
+  keep_freed_picture_memory();
   QApplication::setQuitOnLastWindowClosed(false);
   substitute_system_faces();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
