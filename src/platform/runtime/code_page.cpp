@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -13,10 +15,27 @@ struct IconvCloser {
 };
 using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 
-IconvHandle open_converter(const std::string& from, const std::string& to) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
-  return IconvHandle(cd);
+// Opening a converter loads iconv's charset module, which costs far more than
+// converting a short text, so each thread keeps the converters it has used.
+// A null entry remembers a charset pair that iconv does not know.
+iconv_t converter(const std::string& from, const std::string& to) {
+  thread_local std::map<std::pair<std::string, std::string>, IconvHandle> converters;
+  auto [entry, inserted] = converters.try_emplace({from, to});
+  if (inserted) {
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd != reinterpret_cast<iconv_t>(-1)) entry->second.reset(cd);
+  }
+  iconv_t cd = entry->second.get();
+  if (cd) iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for every text
+  return cd;
+}
+
+// How many input bytes one unconvertible unit of the charset takes, so that a
+// bad unit never shifts the alignment of the rest.
+size_t unit_width(const std::string& charset) {
+  if (charset.rfind("UTF-16", 0) == 0 || charset.rfind("UCS-2", 0) == 0) return 2;
+  if (charset.rfind("UTF-32", 0) == 0 || charset.rfind("UCS-4", 0) == 0) return 4;
+  return 1;
 }
 
 // Runs the whole input through the converter. Where the input cannot be
@@ -58,14 +77,14 @@ std::optional<std::string> convert_charset(std::string_view bytes, const std::st
   // Through UTF-32 in two steps, so that a bad input byte and a character the
   // target cannot hold each become exactly one "?".
   const std::string wide = "UTF-32LE";
-  IconvHandle decode = open_converter(from, wide);
-  IconvHandle encode = open_converter(wide, to);
-  IconvHandle question = open_converter("ASCII", to);
+  iconv_t decode = converter(from, wide);
+  iconv_t encode = converter(wide, to);
+  iconv_t question = converter("ASCII", to);
   if (!decode || !encode || !question) return std::nullopt;
   const std::string_view wide_question("?\0\0\0", 4);
-  std::string code_points = run(decode.get(), bytes, 1, wide_question);
-  std::string target_question = run(question.get(), "?", 1, "");
-  return run(encode.get(), code_points, 4, target_question);
+  std::string code_points = run(decode, bytes, unit_width(from), wide_question);
+  std::string target_question = run(question, "?", 1, "");
+  return run(encode, code_points, 4, target_question);
 }
 
 std::u16string gbk_to_utf16(std::string_view text) {

@@ -8,8 +8,9 @@
 #include "platform/runtime/gbk_text.h"
 
 // Code-page conversion over iconv. GBK here is code page 936 as Windows knows it
-// (iconv's CP936). Bytes that do not convert become "?" (U+003F), as the
-// system's own conversions do without a default character.
+// (iconv's CP936). Each input unit that does not decode (a byte, or a UTF-16
+// unit such as a lone surrogate) and each character the target cannot hold
+// becomes one "?".
 
 // Converts between any two charsets iconv knows; nullopt when either name is
 // unknown to iconv.

@@ -36,3 +36,20 @@ TEST(CodePage, UnknownCharsetIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CodePage, LoneSurrogateKeepsTheRestAligned) {
+  // A lone high surrogate followed by "ab" in UTF-16LE.
+  const std::string units("\x00\xD8" "a\0b\0", 6);
+  EXPECT_EQ(convert_charset(units, "UTF-16LE", "CP936"), "?ab");
+}
+
+TEST(CodePage, ConvertersAreReusedWithoutLeakingState) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(gbk_to_utf8("\xD6\xD0\xFF"), "\xE4\xB8\xAD?");
+    EXPECT_EQ(utf8_to_gbk("x\xE4\xB8"), "x??");  // each byte of an incomplete sequence
+  }
+}
+
+}  // namespace
