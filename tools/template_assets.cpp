@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -127,7 +126,9 @@ QImage message_shadow() {
   constexpr int size = 73;
   constexpr std::array<int, band> alpha_from_outside{1, 2, 3, 5, 7, 10, 12, 15, 19, 23, 27, 31, 36};
   QImage image = blank(size, size, Qt::transparent);
-  auto depth = [](int at) { return at < band ? band - at : (at >= size - band ? at - (size - band - 1) : 0); };
+  auto depth = [](int at) {
+    return at < band ? band - at : (at >= size - band ? at - (size - band - 1) : 0);
+  };
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const int dx = depth(x);
@@ -135,7 +136,8 @@ QImage message_shadow() {
       if (dx == 0 && dy == 0) continue;
       const int distance = static_cast<int>(std::lround(std::hypot(dx, dy)));
       if (distance > band) continue;
-      image.setPixelColor(x, y, QColor(6, 6, 6, alpha_from_outside[static_cast<std::size_t>(band - distance)]));
+      image.setPixelColor(x, y,
+                          QColor(6, 6, 6, alpha_from_outside[static_cast<std::size_t>(band - distance)]));
     }
   }
   return image;

@@ -64,7 +64,8 @@ MessageFrameWindow::MessageFrameWindow() : Window(message_frame_window_definitio
 // Made from the bottom of the stack up: a later child covers an earlier one.
 MessageWindow::MessageWindow() : Window(message_window_definition()) {
   message_canvas = new MessageCanvas(this, {0, 0, 72, 32});
-  message_confirm_button = new SuperButton(this, {0, message_button_top, default_message_width, message_button_height});
+  message_confirm_button =
+      new SuperButton(this, {0, message_button_top, default_message_width, message_button_height});
   message_label = new MessageTextLabel(this, {0, 25, default_message_width, 32});
   make_drag_handle(*message_label, *this);
   handlers.created = [this] { message_window_created(*this); };
@@ -102,8 +103,8 @@ void message_window_confirm_button_clicked(MessageWindow& window) { destroy_wind
 
 void message_frame_window_created(MessageFrameWindow& /*window*/) {}
 
-void show_message_window(int style, const GbkText& text, const OptionalArg<GbkText>& caption, OptionalArg<int> width,
-                         OptionalArg<int> height) {
+void show_message_window(int style, const GbkText& text, const OptionalArg<GbkText>& caption,
+                         OptionalArg<int> width, OptionalArg<int> height) {
   ProgramGlobals& globals = program_globals();
   globals.message_text = text;
   globals.message_button_caption = caption.value.empty() ? utf8_to_gbk("确 定") : caption.value;

@@ -11,5 +11,6 @@ QPoint centred_message_place(const QSize& screen, const QSize& box) {
 }
 
 QRect message_frame_place(const QRect& box) {
-  return box.adjusted(-message_shadow_width, -message_shadow_width, message_shadow_width, message_shadow_width);
+  return box.adjusted(-message_shadow_width, -message_shadow_width, message_shadow_width,
+                      message_shadow_width);
 }

@@ -12,7 +12,8 @@ namespace {
 CompositionServices composition_services() { return {process_events, http_read_file}; }
 
 void compose_purchase_preview(MainWindow& window, const AdvancedGrid& grid) {
-  if (window.purchase_template) compose_purchase_page(*window.purchase_template, grid, composition_services());
+  if (window.purchase_template)
+    compose_purchase_page(*window.purchase_template, grid, composition_services());
   capture_purchase_template_to_preview(window);
 }
 
@@ -30,9 +31,12 @@ void main_window_service_preview_button_clicked(MainWindow& window) {
   compose_purchase_preview(window, *window.service_grid);
 }
 
-void main_window_game_preview_button_clicked(MainWindow& window) { compose_purchase_preview(window, *window.game_grid); }
+void main_window_game_preview_button_clicked(MainWindow& window) {
+  compose_purchase_preview(window, *window.game_grid);
+}
 
 void main_window_account_preview_button_clicked(MainWindow& window) {
-  if (window.account_template) compose_account_page(*window.account_template, *window.account_grid, composition_services());
+  if (window.account_template)
+    compose_account_page(*window.account_template, *window.account_grid, composition_services());
   capture_account_template_to_preview(window);
 }

@@ -2,7 +2,8 @@
 
 #include "platform/ui/advanced_grid.h"
 
-GbkText lookup_item_content(const AdvancedGrid& grid, const GbkText& key, const ProcessEvents& process_events) {
+GbkText lookup_item_content(const AdvancedGrid& grid, const GbkText& key,
+                            const ProcessEvents& process_events) {
   const int row_count = grid_row_count(grid);
   for (int row = 1; row < row_count; ++row) {
     if (process_events) process_events();

@@ -10,4 +10,5 @@ class AdvancedGrid;
 // Waiting window events are handled before each row is read, so other handlers
 // may run inside the lookup and change the grid: the row count read at the
 // start stays in force, and rows that no longer exist match nothing.
-GbkText lookup_item_content(const AdvancedGrid& grid, const GbkText& key, const ProcessEvents& process_events);
+GbkText lookup_item_content(const AdvancedGrid& grid, const GbkText& key,
+                            const ProcessEvents& process_events);

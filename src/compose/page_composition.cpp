@@ -20,13 +20,17 @@ const GbkText breadcrumb_separator = ">";
 // An item's number plus a base, as a left edge (the kit keeps it within its limits).
 int offset_left(const GbkText& item, int base) {
   const std::int64_t left = std::int64_t{to_integer(item)} + base;
-  return static_cast<int>(std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 class ItemReader {
  public:
-  ItemReader(const AdvancedGrid& grid, const CompositionServices& services) : grid_(grid), services_(services) {}
-  GbkText operator()(const GbkText& key) const { return lookup_item_content(grid_, key, services_.process_events); }
+  ItemReader(const AdvancedGrid& grid, const CompositionServices& services)
+      : grid_(grid), services_(services) {}
+  GbkText operator()(const GbkText& key) const {
+    return lookup_item_content(grid_, key, services_.process_events);
+  }
   ByteSet picture(const GbkText& key) const {
     const GbkText link = (*this)(key);
     return services_.read_link ? services_.read_link(link) : ByteSet{};
@@ -44,7 +48,8 @@ void compose_purchase_page(PurchaseTemplateWindow& window, const AdvancedGrid& g
   const ItemReader item(grid, services);
   const GbkText nickname = item(item_key::nickname);
   window.purchase_welcome_label->set_text(welcome_line(nickname, item(item_key::account_number)));
-  window.purchase_breadcrumb_head_label->set_text(text_before_separator(item(item_key::breadcrumb), breadcrumb_separator));
+  window.purchase_breadcrumb_head_label->set_text(
+      text_before_separator(item(item_key::breadcrumb), breadcrumb_separator));
   window.purchase_breadcrumb_tail_label->set_text(
       text_after_last_separator(item(item_key::breadcrumb), breadcrumb_separator));
   window.purchase_icon_picture_box->set_picture(item.picture(item_key::icon_link));

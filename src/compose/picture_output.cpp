@@ -10,7 +10,9 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/picture_decoding.h"
 
-GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp) { return caption + "_" + stamp + ".jpg"; }
+GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp) {
+  return caption + "_" + stamp + ".jpg";
+}
 
 QString desktop_folder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -18,7 +20,8 @@ QString desktop_folder() {
   return folder;
 }
 
-PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder, const GbkText& name) {
+PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder,
+                                           const GbkText& name) {
   const QImage image = decode_picture(picture);
   if (image.isNull()) return PictureOutputResult::no_picture;
   if (folder.isEmpty()) return PictureOutputResult::no_desktop_folder;
@@ -41,17 +44,24 @@ PictureOutputResult copy_picture_to_clipboard(const ByteSet& picture) {
 
 GbkText save_message_text(PictureOutputResult result, const GbkText& name) {
   switch (result) {
-    case PictureOutputResult::done: return utf8_to_gbk("保存到桌面成功！") + name;
-    case PictureOutputResult::no_picture: return utf8_to_gbk("保存失败：预览中没有图片！");
-    case PictureOutputResult::no_desktop_folder: return utf8_to_gbk("保存失败：找不到桌面文件夹！");
-    default: return utf8_to_gbk("保存失败：无法写入文件 ") + name;
+    case PictureOutputResult::done:
+      return utf8_to_gbk("保存到桌面成功！") + name;
+    case PictureOutputResult::no_picture:
+      return utf8_to_gbk("保存失败：预览中没有图片！");
+    case PictureOutputResult::no_desktop_folder:
+      return utf8_to_gbk("保存失败：找不到桌面文件夹！");
+    default:
+      return utf8_to_gbk("保存失败：无法写入文件 ") + name;
   }
 }
 
 GbkText copy_message_text(PictureOutputResult result) {
   switch (result) {
-    case PictureOutputResult::done: return utf8_to_gbk("复制成功！Ctrl + V 键 进行粘贴分享给好友！");
-    case PictureOutputResult::no_picture: return utf8_to_gbk("复制失败：预览中没有图片！");
-    default: return utf8_to_gbk("复制失败：剪贴板不可用！");
+    case PictureOutputResult::done:
+      return utf8_to_gbk("复制成功！Ctrl + V 键 进行粘贴分享给好友！");
+    case PictureOutputResult::no_picture:
+      return utf8_to_gbk("复制失败：预览中没有图片！");
+    default:
+      return utf8_to_gbk("复制失败：剪贴板不可用！");
   }
 }

@@ -25,7 +25,8 @@ QString desktop_folder();
 
 // Writes the picture as JPEG data under the name into the folder, replacing a
 // file of that name.
-PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder, const GbkText& name);
+PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder,
+                                           const GbkText& name);
 
 // Puts the picture on the clipboard at its own size.
 PictureOutputResult copy_picture_to_clipboard(const ByteSet& picture);

@@ -16,7 +16,8 @@
 // Helpers of the composition tests: page grids from UTF-8 rows, pictures as
 // encoded bytes, and looking at captured pixels.
 
-inline std::unique_ptr<AdvancedGrid> page_grid(std::initializer_list<std::pair<const char*, const char*>> rows) {
+inline std::unique_ptr<AdvancedGrid> page_grid(
+    std::initializer_list<std::pair<const char*, const char*>> rows) {
   auto grid = std::make_unique<AdvancedGrid>(nullptr, QRect(0, 0, 248, 408), page_grid_definition());
   std::vector<ItemRow> items;
   for (const auto& [key, content] : rows) items.push_back({utf8_to_gbk(key), utf8_to_gbk(content)});

@@ -19,7 +19,8 @@ class PageComposition : public ::testing::Test {
 
   // Serves a red 80 x 80 icon and a 100 x 100 avatar; anything else is a 404 page.
   LoopbackServer pictures{[](const RecordedRequest& request) {
-    if (request.target == "/icon.png") return Response::text("HTTP/1.1 200 OK", as_text(solid_picture(80, 80, Qt::red)));
+    if (request.target == "/icon.png")
+      return Response::text("HTTP/1.1 200 OK", as_text(solid_picture(80, 80, Qt::red)));
     if (request.target == "/avatar.png")
       return Response::text("HTTP/1.1 200 OK", as_text(solid_picture(100, 100, Qt::green)));
     return Response::text("HTTP/1.1 404 Not Found", "<html>no such picture</html>");
@@ -65,9 +66,16 @@ TEST_F(PageComposition, TickAndTermsFollowTheTermsPosition) {
   const struct {
     const char* position;
     int tick_left, terms_left;
-  } cases[] = {{"25", 174, 216},  {"28", 177, 219},       {"２５", 174, 216},          {"abc", 149, 191},
-               {"", 149, 191},    {"-200", -51, -9},      {"30px", 179, 221},          {" 7", 156, 198},
-               {"99999999", 32627, 32627}, {"-2147483648", -32627, -32585}};
+  } cases[] = {{"25", 174, 216},
+               {"28", 177, 219},
+               {"２５", 174, 216},
+               {"abc", 149, 191},
+               {"", 149, 191},
+               {"-200", -51, -9},
+               {"30px", 179, 221},
+               {" 7", 156, 198},
+               {"99999999", 32627, 32627},
+               {"-2147483648", -32627, -32585}};
   PurchaseTemplateWindow window;
   for (const auto& c : cases) {
     compose_purchase_page(window, *service_grid("", c.position), services);
@@ -129,10 +137,10 @@ TEST_F(PageComposition, CapturedPageShowsEveryLabelTheIconAndTheTick) {
   const QImage page = read_bmp(capture_window_picture(&window));
   ASSERT_EQ(page.size(), QSize(1280, 916));
 
-  for (KitLabel* label : {window.purchase_welcome_label, window.purchase_breadcrumb_head_label,
-                          window.purchase_breadcrumb_tail_label, window.purchase_name_label,
-                          window.purchase_subtitle_label, window.purchase_intro_label, window.purchase_terms_label,
-                          window.purchase_notice_label})
+  for (KitLabel* label :
+       {window.purchase_welcome_label, window.purchase_breadcrumb_head_label,
+        window.purchase_breadcrumb_tail_label, window.purchase_name_label, window.purchase_subtitle_label,
+        window.purchase_intro_label, window.purchase_terms_label, window.purchase_notice_label})
     EXPECT_TRUE(inked(page, label->geometry())) << gbk_to_utf8(label->text());
 
   // The 80 x 80 icon stands 5 pixels inside each edge of its 90 x 90 box.
@@ -160,15 +168,17 @@ TEST_F(PageComposition, CapturedAccountPageShowsItsLabelsAndAvatar) {
   grid->change_grid([&](GridModel& model) { model.set_cell_text(3, 1, link("/avatar.png")); });
   compose_account_page(window, *grid, services);
   const QImage page = read_bmp(capture_window_picture(&window));
-  for (KitLabel* label : {window.account_welcome_label, window.account_nickname_label, window.account_number_label,
-                          window.account_coin_label, window.account_points_label})
+  for (KitLabel* label :
+       {window.account_welcome_label, window.account_nickname_label, window.account_number_label,
+        window.account_coin_label, window.account_points_label})
     EXPECT_TRUE(inked(page, label->geometry())) << label->text();
   EXPECT_EQ(page.pixel(154, 118), qRgb(0, 255, 0));
   EXPECT_EQ(page.pixel(209, 173), qRgb(0, 255, 0));
 }
 
 TEST_F(PageComposition, LookupTakesTheFirstExactKeyAndHandlesEventsBeforeEachRow) {
-  const auto grid = page_grid({{"a", "1"}, {"条例位置", "upper"}, {"条例位置", "lower"}, {"条例位置 ", "spaced"}});
+  const auto grid =
+      page_grid({{"a", "1"}, {"条例位置", "upper"}, {"条例位置", "lower"}, {"条例位置 ", "spaced"}});
   int events = 0;
   const ProcessEvents count = [&] { ++events; };
   EXPECT_EQ(lookup_item_content(*grid, utf8_to_gbk("条例位置"), count), "upper");
@@ -196,11 +206,11 @@ TEST_F(PageComposition, ASecondLookupSeesAChangeMadeInBetween) {
   int events = 0;
   // The breadcrumb is looked up twice: change it while the second lookup runs,
   // after the 1 + 2 + 3 rows of the nickname, account and first breadcrumb lookups.
-  CompositionServices changing{[&] {
-                                 if (++events == 7)
-                                   grid->change_grid([](GridModel& m) { m.set_cell_text(3, 1, utf8_to_gbk("x>y")); });
-                               },
-                               http_read_file};
+  CompositionServices changing{
+      [&] {
+        if (++events == 7) grid->change_grid([](GridModel& m) { m.set_cell_text(3, 1, utf8_to_gbk("x>y")); });
+      },
+      http_read_file};
   compose_purchase_page(window, *grid, changing);
   EXPECT_EQ(gbk_to_utf8(window.purchase_breadcrumb_head_label->text()), "服务开通");
   EXPECT_EQ(window.purchase_breadcrumb_tail_label->text(), "y");

@@ -68,7 +68,8 @@ TEST_F(PictureOutput, FailuresAreNamedAndLeaveNoFile) {
       {"folder missing", capture_like(8, 8), missing_parent, PictureOutputResult::write_failed},
       {"folder is a file", capture_like(8, 8), blocker.fileName(), PictureOutputResult::write_failed},
   };
-  for (const auto& c : cases) EXPECT_EQ(save_picture_to_folder(c.picture, c.folder, "x.jpg"), c.expected) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(save_picture_to_folder(c.picture, c.folder, "x.jpg"), c.expected) << c.name;
   EXPECT_FALSE(QFile::exists(folder.filePath("x.jpg")));
 }
 
@@ -94,15 +95,19 @@ TEST_F(PictureOutput, MessagesSaySuccessOrWhatFailed) {
   const GbkText name = utf8_to_gbk("PC澜舟充值中心_1527307200045.jpg");
   EXPECT_EQ(gbk_to_utf8(save_message_text(PictureOutputResult::done, name)),
             "保存到桌面成功！PC澜舟充值中心_1527307200045.jpg");
-  EXPECT_EQ(gbk_to_utf8(copy_message_text(PictureOutputResult::done)), "复制成功！Ctrl + V 键 进行粘贴分享给好友！");
-  for (const PictureOutputResult failure : {PictureOutputResult::no_picture, PictureOutputResult::no_desktop_folder,
-                                            PictureOutputResult::write_failed}) {
+  EXPECT_EQ(gbk_to_utf8(copy_message_text(PictureOutputResult::done)),
+            "复制成功！Ctrl + V 键 进行粘贴分享给好友！");
+  for (const PictureOutputResult failure :
+       {PictureOutputResult::no_picture, PictureOutputResult::no_desktop_folder,
+        PictureOutputResult::write_failed}) {
     const std::string text = gbk_to_utf8(save_message_text(failure, name));
     EXPECT_EQ(text.rfind("保存失败", 0), 0u) << text;
   }
-  EXPECT_NE(gbk_to_utf8(save_message_text(PictureOutputResult::write_failed, name)).find("_1527307200045.jpg"),
-            std::string::npos);
-  for (const PictureOutputResult failure : {PictureOutputResult::no_picture, PictureOutputResult::clipboard_refused})
+  EXPECT_NE(
+      gbk_to_utf8(save_message_text(PictureOutputResult::write_failed, name)).find("_1527307200045.jpg"),
+      std::string::npos);
+  for (const PictureOutputResult failure :
+       {PictureOutputResult::no_picture, PictureOutputResult::clipboard_refused})
     EXPECT_EQ(gbk_to_utf8(copy_message_text(failure)).rfind("复制失败", 0), 0u);
 }
 

@@ -71,14 +71,16 @@ std::optional<BmpLayout> read_layout(const ByteSet& b) {
   layout.palette_at = after_header;
   if (layout.bits <= 8 && layout.palette_count == 0) {
     // No count given: a full table, or as much of one as lies before the pixels.
-    const std::size_t room = layout.pixels_at > after_header ? (layout.pixels_at - after_header) / layout.palette_entry_size : 0;
+    const std::size_t room =
+        layout.pixels_at > after_header ? (layout.pixels_at - after_header) / layout.palette_entry_size : 0;
     layout.palette_count = std::min(std::size_t{1} << layout.bits, room);
   }
   return layout;
 }
 
 bool valid(const BmpLayout& l) {
-  const bool known_bits = l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 24 || l.bits == 32;
+  const bool known_bits =
+      l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 24 || l.bits == 32;
   const bool masked_bits = l.compression == compression_rgb || l.bits == 16 || l.bits == 32;
   const std::int64_t rows = l.height < 0 ? -l.height : l.height;
   return known_bits && masked_bits && l.width > 0 && l.width <= max_side && rows > 0 && rows <= max_side &&
@@ -95,9 +97,13 @@ int channel(std::uint32_t pixel, std::uint32_t mask) {
 
 std::uint32_t packed_pixel(const std::uint8_t* row, std::int64_t x, std::uint32_t bits) {
   switch (bits) {
-    case 32: return row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16) | (static_cast<std::uint32_t>(row[4 * x + 3]) << 24);
-    case 24: return row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16);
-    case 16: return row[2 * x] | (row[2 * x + 1] << 8);
+    case 32:
+      return row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16) |
+             (static_cast<std::uint32_t>(row[4 * x + 3]) << 24);
+    case 24:
+      return row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16);
+    case 16:
+      return row[2 * x] | (row[2 * x + 1] << 8);
     default: {
       const std::int64_t bit = x * bits;
       const int shift = static_cast<int>(8 - bits - bit % 8);
@@ -106,14 +112,13 @@ std::uint32_t packed_pixel(const std::uint8_t* row, std::int64_t x, std::uint32_
   }
 }
 
-bool plain_32_bit(const BmpLayout& l) {
-  return l.bits == 32 && l.masks == default_masks(32);
-}
+bool plain_32_bit(const BmpLayout& l) { return l.bits == 32 && l.masks == default_masks(32); }
 
 QImage decode_rows(const ByteSet& b, const BmpLayout& l) {
   const std::int64_t rows = l.height < 0 ? -l.height : l.height;
   const std::int64_t row_bytes = (l.width * l.bits + 31) / 32 * 4;
-  if (l.pixels_at > b.size() || row_bytes * rows > static_cast<std::int64_t>(b.size() - l.pixels_at)) return {};
+  if (l.pixels_at > b.size() || row_bytes * rows > static_cast<std::int64_t>(b.size() - l.pixels_at))
+    return {};
   if (l.bits <= 8 && l.palette_at + l.palette_count * l.palette_entry_size > b.size()) return {};
 
   QImage image(static_cast<int>(l.width), static_cast<int>(rows), QImage::Format_RGB32);

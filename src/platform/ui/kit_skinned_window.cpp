@@ -1,9 +1,10 @@
 #include "platform/ui/kit_skinned_window.h"
 
+#include <qdrawutil.h>
+
 #include <QEvent>
 #include <QMargins>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace {
 

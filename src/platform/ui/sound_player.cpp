@@ -22,11 +22,16 @@ void quiet_alsa_errors(const char*, int, const char*, int, const char*, ...) {}
 
 snd_pcm_format_t sample_format(std::uint16_t bits) {
   switch (bits) {
-    case 8: return SND_PCM_FORMAT_U8;
-    case 16: return SND_PCM_FORMAT_S16_LE;
-    case 24: return SND_PCM_FORMAT_S24_3LE;
-    case 32: return SND_PCM_FORMAT_S32_LE;
-    default: return SND_PCM_FORMAT_UNKNOWN;
+    case 8:
+      return SND_PCM_FORMAT_U8;
+    case 16:
+      return SND_PCM_FORMAT_S16_LE;
+    case 24:
+      return SND_PCM_FORMAT_S24_3LE;
+    case 32:
+      return SND_PCM_FORMAT_S32_LE;
+    default:
+      return SND_PCM_FORMAT_UNKNOWN;
   }
 }
 
@@ -36,8 +41,8 @@ void play_on_device(const ByteSet& wav) {
   snd_pcm_t* raw = nullptr;
   if (snd_pcm_open(&raw, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
   const PcmHandle device(raw);
-  if (snd_pcm_set_params(raw, sample_format(pcm->bits_per_sample), SND_PCM_ACCESS_RW_INTERLEAVED, pcm->channels,
-                         pcm->sample_rate, 1, device_latency_us) < 0)
+  if (snd_pcm_set_params(raw, sample_format(pcm->bits_per_sample), SND_PCM_ACCESS_RW_INTERLEAVED,
+                         pcm->channels, pcm->sample_rate, 1, device_latency_us) < 0)
     return;
   const std::size_t frame_bytes = std::size_t{pcm->channels} * (pcm->bits_per_sample / 8);
   const std::uint8_t* at = pcm->samples;

@@ -12,12 +12,15 @@ std::uint32_t u16_at(const ByteSet& b, std::size_t at) { return b[at] | (b[at + 
 std::uint32_t u32_at(const ByteSet& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
-bool tag_at(const ByteSet& b, std::size_t at, const char* tag) { return std::memcmp(b.data() + at, tag, 4) == 0; }
+bool tag_at(const ByteSet& b, std::size_t at, const char* tag) {
+  return std::memcmp(b.data() + at, tag, 4) == 0;
+}
 
 }  // namespace
 
 std::optional<WavPcm> parse_wav_pcm(const ByteSet& bytes) {
-  if (bytes.size() < riff_header_size || !tag_at(bytes, 0, "RIFF") || !tag_at(bytes, 8, "WAVE")) return std::nullopt;
+  if (bytes.size() < riff_header_size || !tag_at(bytes, 0, "RIFF") || !tag_at(bytes, 8, "WAVE"))
+    return std::nullopt;
   WavPcm pcm;
   bool have_format = false;
   std::size_t at = riff_header_size;

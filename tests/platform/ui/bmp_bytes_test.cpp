@@ -33,8 +33,8 @@ TEST(BmpBytes, TemplateSizesGiveTheKnownFileSizes) {
 
 TEST(BmpBytes, HeaderBytesAreFixed) {
   const BmpBytes bytes = image_to_bmp_bytes(filled(3, 2, Qt::red));
-  const ByteSet expected_head{'B', 'M', 82, 0, 0, 0, 0, 0, 0, 0, 58, 0, 0, 0, 44, 0, 0, 0, 3,
-                              0,   0,   0,  2, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 24, 0, 0, 0};
+  const ByteSet expected_head{'B', 'M', 82, 0, 0, 0, 0, 0, 0, 0,  58, 0, 0, 0, 44, 0,  0, 0, 3,
+                              0,   0,   0,  2, 0, 0, 0, 1, 0, 32, 0,  0, 0, 0, 0,  24, 0, 0, 0};
   ASSERT_EQ(bytes.size(), 58u + 3 * 2 * 4);
   EXPECT_EQ(ByteSet(bytes.begin(), bytes.begin() + 38), expected_head);
   // resolutions, colour counts and the one colour entry stay zero

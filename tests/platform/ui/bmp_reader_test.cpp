@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-
 #include <cstring>
 
 #include "platform/ui/picture_decoding.h"
@@ -17,8 +16,8 @@ void put(ByteSet& b, std::size_t at, std::uint32_t value, int size) {
 // A 2 x 2 BMP file: header size, depth, compression and height sign as given,
 // the pixel rows and the bytes between the header and the rows (masks or a
 // colour table) as given.
-ByteSet bmp(std::uint32_t header_size, int bits, std::int32_t height, const ByteSet& between, const ByteSet& rows,
-            std::uint32_t compression = 0) {
+ByteSet bmp(std::uint32_t header_size, int bits, std::int32_t height, const ByteSet& between,
+            const ByteSet& rows, std::uint32_t compression = 0) {
   const std::size_t offset = 14 + header_size + between.size();
   ByteSet b(offset, 0);
   b[0] = 'B';
@@ -59,7 +58,8 @@ TEST(BmpReader, ReadsEveryLayoutTheSystemMeets) {
       {"24 bits, padded rows", bmp(40, 24, 2, {}, rows24), QColor(3, 2, 1), QColor(10, 20, 30)},
       {"16 bits, 5-5-5", bmp(44, 16, 2, {}, rows16), QColor(255, 0, 0), QColor(0, 0, 255)},
       {"8 bits with a table", bmp(40, 8, 2, palette, rows8), QColor(255, 0, 0), QColor(0, 255, 0)},
-      {"bit-field masks, blue first", bmp(40, 32, 2, masks32, rows32, 3), QColor(1, 2, 3), QColor(30, 20, 10)},
+      {"bit-field masks, blue first", bmp(40, 32, 2, masks32, rows32, 3), QColor(1, 2, 3),
+       QColor(30, 20, 10)},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -56,7 +56,8 @@ TEST_F(KitControls, LabelDrawsItsTextInsideItsBoxOnly) {
   const QImage image = render(host);
   const QRect inked = inked_area(image, host.rect());
   ASSERT_FALSE(inked.isEmpty());
-  EXPECT_TRUE(place.contains(inked)) << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height();
+  EXPECT_TRUE(place.contains(inked)) << inked.x() << "," << inked.y() << " " << inked.width() << "x"
+                                     << inked.height();
   // centred: the ink's middle lies near the box's middle
   EXPECT_NEAR(inked.center().x(), place.center().x(), 3);
   EXPECT_NEAR(inked.center().y(), place.center().y(), 4);
@@ -117,8 +118,9 @@ TEST_F(KitControls, FittedPictureIsCentredOrShrunk) {
     QSize box, picture;
     QRect expected;
   };
-  for (const Case& c : {Case{{90, 90}, {80, 80}, {5, 5, 80, 80}}, Case{{56, 56}, {100, 100}, {0, 0, 56, 56}},
-                        Case{{90, 90}, {180, 90}, {0, 22, 90, 45}}, Case{{56, 56}, {500, 500}, {0, 0, 56, 56}}}) {
+  for (const Case& c :
+       {Case{{90, 90}, {80, 80}, {5, 5, 80, 80}}, Case{{56, 56}, {100, 100}, {0, 0, 56, 56}},
+        Case{{90, 90}, {180, 90}, {0, 22, 90, 45}}, Case{{56, 56}, {500, 500}, {0, 0, 56, 56}}}) {
     KitPictureBox box(&host, QRect(QPoint(0, 0), c.box), KitDisplayMode::fit_centred,
                       solid_png(c.picture.width(), c.picture.height(), Qt::red));
     EXPECT_EQ(box.picture_place(), c.expected);
@@ -149,8 +151,8 @@ TEST_F(KitControls, BytesThatAreNoPictureShowNothing) {
 
 TEST_F(KitControls, LeftEdgesAreKeptWithinTheLayerLimit) {
   KitPictureBox box(&host, QRect(174, 477, 40, 12), KitDisplayMode::stretch);
-  for (const auto& [written, kept] : {std::pair{25, 25}, std::pair{-51, -51}, std::pair{40000, 32627},
-                                      std::pair{-2147483647, -32627}}) {
+  for (const auto& [written, kept] :
+       {std::pair{25, 25}, std::pair{-51, -51}, std::pair{40000, 32627}, std::pair{-2147483647, -32627}}) {
     set_kit_left(box, written);
     EXPECT_EQ(box.x(), kept);
     EXPECT_EQ(box.y(), 477);
@@ -164,7 +166,8 @@ TEST_F(KitControls, DefaultSkinIsWhiteWithAOnePixelBlueFrame) {
   window.resize(80, 50);  // the skin follows its window
   const QImage image = render(window);
   const QRgb frame = qRgb(0xB2, 0xCB, 0xFF);
-  for (const QPoint& p : {QPoint(0, 0), QPoint(79, 0), QPoint(0, 49), QPoint(79, 49), QPoint(40, 0), QPoint(79, 25)})
+  for (const QPoint& p :
+       {QPoint(0, 0), QPoint(79, 0), QPoint(0, 49), QPoint(79, 49), QPoint(40, 0), QPoint(79, 25)})
     EXPECT_EQ(image.pixel(p), frame) << p.x() << "," << p.y();
   for (const QPoint& p : {QPoint(1, 1), QPoint(40, 25), QPoint(78, 48)})
     EXPECT_EQ(image.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
