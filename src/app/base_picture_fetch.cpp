@@ -1,5 +1,30 @@
 #include "app/base_picture_fetch.h"
 
-// The web query and download are not wired in yet: the pages use their
-// built-in base pictures.
-void fetch_base_pictures() {}
+#include "app/program_globals.h"
+#include "platform/runtime/code_page.h"
+#include "platform/ui/picture_decoding.h"
+#include "platform/ui/window_layer.h"
+#include "web/http_wininet.h"
+#include "web/web_content_query.h"
+
+namespace {
+
+// The bytes behind the link that the service gives for the page, or the empty
+// byte set. A body that is not a picture (an error page, a cut-off download)
+// would show as an empty page, so it is dropped and the built-in picture serves.
+ByteSet fetch_base_picture(const char* utf8_title) {
+  const GbkText type = utf8_to_gbk("单板-PC澜舟充值中心");
+  const GbkText link = query_web_content(type, utf8_to_gbk(utf8_title), process_events);
+  ByteSet bytes = http_request_wininet(link);
+  if (decode_picture(bytes).isNull()) return {};
+  return bytes;
+}
+
+}  // namespace
+
+void fetch_base_pictures() {
+  ProgramGlobals& globals = program_globals();
+  globals.service_web_base_picture = fetch_base_picture("服务开通");
+  globals.account_web_base_picture = fetch_base_picture("我的账户");
+  globals.game_web_base_picture = fetch_base_picture("游戏充值");
+}

@@ -1,0 +1,92 @@
+#include "app/base_picture_fetch.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "app/app_test_application.h"
+#include "app/program_globals.h"
+#include "platform/runtime/code_page.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+std::string png_bytes(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return buffer.data().toStdString();
+}
+
+bool target_names(const RecordedRequest& request, const char* utf8_title) {
+  return request.target.find(utf8_to_gbk(utf8_title)) != std::string::npos;
+}
+
+// A stand-in for the maker's service: each page's query answers with an
+// escaped link back to this server; the game page's link leads to an error page.
+class BasePictureFetch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensure_app_test_application();
+    init_program_globals();
+    setenv("PAGE_MOCKUP_SERVICE", server.host_port().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("PAGE_MOCKUP_SERVICE"); }
+
+  Response answer(const RecordedRequest& request) {
+    if (request.target == "/service.png") return Response::text("HTTP/1.1 200 OK", service_png);
+    if (request.target == "/account.png") return Response::text("HTTP/1.1 200 OK", account_png);
+    if (request.target == "/error") return Response::text("HTTP/1.1 404 Not Found", "<html>gone</html>");
+    const char* path = target_names(request, "服务开通")   ? "service.png"
+                       : target_names(request, "我的账户") ? "account.png"
+                                                           : "error";
+    const std::string link = "http:\\/\\/" + server.host_port() + "\\/" + path;
+    return Response::text("HTTP/1.1 200 OK", "[{\"id\":\"1\",\"content\":\"" + link + "\"}]");
+  }
+
+  const std::string service_png = png_bytes(32, 16);
+  const std::string account_png = png_bytes(16, 32);
+  LoopbackServer server{[this](const RecordedRequest& request) { return answer(request); }};
+};
+
+TEST_F(BasePictureFetch, StoresEachPagesPictureAndDropsWhatIsNotAPicture) {
+  fetch_base_pictures();
+
+  const ProgramGlobals& globals = program_globals();
+  EXPECT_EQ(as_chars(globals.service_web_base_picture), service_png);
+  EXPECT_EQ(as_chars(globals.account_web_base_picture), account_png);
+  EXPECT_TRUE(globals.game_web_base_picture.empty());
+}
+
+TEST_F(BasePictureFetch, AsksInTheOrderServiceAccountGameEachQueryBeforeItsDownload) {
+  fetch_base_pictures();
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 6U);
+  EXPECT_TRUE(target_names(requests[0], "服务开通"));
+  EXPECT_EQ(requests[1].target, "/service.png");
+  EXPECT_TRUE(target_names(requests[2], "我的账户"));
+  EXPECT_EQ(requests[3].target, "/account.png");
+  EXPECT_TRUE(target_names(requests[4], "游戏充值"));
+  EXPECT_EQ(requests[5].target, "/error");
+}
+
+TEST(BasePictureFetchOffline, AnUnreachableServiceLeavesEveryPageEmpty) {
+  ensure_app_test_application();
+  init_program_globals();
+  setenv("PAGE_MOCKUP_SERVICE", ("127.0.0.1:" + std::to_string(unused_loopback_port())).c_str(), 1);
+  fetch_base_pictures();
+  unsetenv("PAGE_MOCKUP_SERVICE");
+
+  const ProgramGlobals& globals = program_globals();
+  EXPECT_TRUE(globals.service_web_base_picture.empty());
+  EXPECT_TRUE(globals.account_web_base_picture.empty());
+  EXPECT_TRUE(globals.game_web_base_picture.empty());
+}
+
+}  // namespace
