@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/runtime/gbk_text.h"
+
+// Makes every missing folder on the path (the last part included). True when
+// the whole folder path exists afterwards; false for the empty path, or when a
+// part cannot be made or is a file.
+bool ensure_directory_exists(const GbkText& path);

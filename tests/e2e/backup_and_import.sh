@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Backs the account page's grid up with its "保存" (a 7-row grid file in a
+# dated folder under the program's folder), imports that file into the
+# service-opening page through the open-file dialog, backs the service page up
+# to see the imported rows there, closes each message with its button, and
+# ends with the exit button. The program runs from a copy in the work folder,
+# since its backups go beside the program file.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool xclip import convert od iconv
+
+# The message box, 600 x 120, centred on the 1280 x 1024 screen; its button's
+# middle.
+button_x=640
+button_y=554
+button_blue="60,150,255"
+
+wait_for_pixel() {
+  for _ in $(seq 1 50); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
+}
+
+close_message() {
+  cp "$work/now.png" "$work/$1.png"
+  xdotool mousemove --sync "$button_x" "$button_y" click 1
+  for _ in $(seq 1 50); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$button_x" "$button_y")" != "$button_blue" ] && return 0
+    sleep 0.1
+  done
+  fail "the message box stayed open after its button"
+}
+
+# The row count R of a grid file: the int32 at byte 12.
+rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
+
+# backup_files: every backup file under the program's folder, newest last.
+backup_files() { find "$run/备份" -name "备份数据_1.data" -printf '%T@ %p\n' 2>/dev/null | sort -n | cut -d' ' -f2-; }
+
+# Page tabs at (621, 8); a page's buttons relative to the tabs.
+tab_at() { click_at $((621 + $1)) 20; sleep 0.3; }
+save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
+import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
+
+rm -rf "$work" && mkdir -p "$work/run"
+run="$work/run"
+cp "$program" "$run/page-mockup" || fail "cannot copy the program"
+start_program "$run/page-mockup" "$work/session"
+main=$(find_window "PC澜舟充值中心")
+window_origin "$main"
+sleep 0.5
+
+# 我的账户, then its 保存.
+tab_at 190
+save_button
+wait_for_pixel "$button_x" "$button_y" "$button_blue" "the backup message"
+close_message account_backup_message
+mapfile -t files < <(backup_files)
+[ "${#files[@]}" = 1 ] || fail "expected one backup file, found ${#files[@]}"
+account_file=${files[0]}
+[[ "$account_file" =~ /备份/PC澜舟充值中心/[0-9]{8}_[0-9]{6}/备份数据_1\.data$ ]] ||
+  fail "backup written to $account_file"
+[ "$(rows_in "$account_file")" = 7 ] || fail "the account backup holds $(rows_in "$account_file") rows, expected 7"
+
+# 服务开通, then its 导入 and the dialog "请选择文件": the path pasted into its
+# file name box (typing CJK through xdotool drops characters now and then).
+tab_at 30
+import_button
+dialog=$(find_window "请选择文件")
+sleep 0.5
+screenshot "$work/dialog.png"
+printf '%s' "$account_file" | xclip -selection clipboard
+xdotool key ctrl+v
+sleep 0.3
+screenshot "$work/dialog_typed.png"
+xdotool key Return
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 && fail "the open-file dialog stayed open"
+sleep 0.5
+screenshot "$work/imported.png"
+
+# The service grid now holds the account page's rows: a backup of it says so.
+sleep 1.1
+save_button
+wait_for_pixel "$button_x" "$button_y" "$button_blue" "the second backup message"
+close_message service_backup_message
+service_file=$(backup_files | tail -n 1)
+[ "$service_file" != "$account_file" ] || fail "no second backup file"
+[ "$(rows_in "$service_file")" = 7 ] || fail "the service grid holds $(rows_in "$service_file") rows after the import"
+avatar_key=$(printf '头像外链' | iconv -f UTF-8 -t GBK)
+LC_ALL=C grep -qF "$avatar_key" "$service_file" || fail "the service grid has no 头像外链 row after the import"
+
+click_at 72 24
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
+echo "PASS: account backup of 7 rows in a dated folder, imported into the service page through the dialog"

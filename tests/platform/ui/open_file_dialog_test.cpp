@@ -1,0 +1,124 @@
+#include "platform/ui/open_file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "platform/runtime/code_page.h"
+#include "platform/ui/modal_answerer.h"
+#include "platform/ui/test_application.h"
+
+namespace {
+
+class OpenFileDialog : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_test_application(); }
+
+  // Makes an empty file at the folder's relative path, folders included.
+  QString make_file(const QString& relative) const {
+    const QString path = folder.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path;
+  }
+
+  // A file whose absolute path is exactly length bytes long (ASCII only).
+  QString file_with_path_length(int length) const {
+    QString relative;
+    const int base = static_cast<int>(folder.path().toUtf8().size()) + 1;
+    while (base + relative.size() + 100 < length) relative += QString(90, QLatin1Char('d')) + QLatin1Char('/');
+    relative += QString(length - base - static_cast<int>(relative.size()), QLatin1Char('f'));
+    const QString path = make_file(relative);
+    EXPECT_EQ(path.toUtf8().size(), length);
+    return path;
+  }
+
+  // Runs the dialog with the default flags, answering it with answer; the
+  // dialog's looks are kept for the checks.
+  bool run(const std::function<void(QFileDialog&)>& answer, GbkText& path,
+           const std::vector<GbkText>& filters = {}, OptionalArg<int> filter_index = {},
+           const OptionalArg<GbkText>& initial_folder = {}) {
+    ModalAnswerer answerer([&](QWidget& modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      seen = {dialog->windowTitle(), dialog->parentWidget(), dialog->fileMode(),
+              dialog->testOption(QFileDialog::DontUseNativeDialog), dialog->nameFilters(),
+              dialog->selectedNameFilter(), dialog->directory().absolutePath(), dialog->windowModality()};
+      answer(*dialog);
+    });
+    return open_file_dialog_defaults(&owner, utf8_to_gbk("请选择文件"), filters, filter_index, initial_folder, path);
+  }
+
+  static void choose(QFileDialog& dialog, const QString& path) {
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();  // the file dialog's own accept checks the choice
+  }
+
+  struct Seen {
+    QString title;
+    QWidget* parent = nullptr;
+    QFileDialog::FileMode mode{};
+    bool own_widget = false;
+    QStringList name_filters;
+    QString selected_filter;
+    QString directory;
+    Qt::WindowModality modality{};
+  } seen;
+
+  QTemporaryDir folder;
+  QWidget owner;
+};
+
+TEST_F(OpenFileDialog, GivesTheChosenFilesFullPathInGbk) {
+  const QString chosen = make_file(QStringLiteral("备份/PC澜舟充值中心/备份数据_1.data"));
+  GbkText path = "left over";
+  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose(dialog, chosen); }, path));
+  EXPECT_EQ(path, utf8_to_gbk(chosen.toStdString()));
+  EXPECT_EQ(seen.title, QStringLiteral("请选择文件"));
+  EXPECT_EQ(seen.parent, &owner);
+  EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+  EXPECT_TRUE(seen.own_widget);
+  EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+  // No filters of our own: every file is shown.
+  EXPECT_EQ(seen.name_filters, QStringList{QStringLiteral("All Files (*)")});
+}
+
+TEST_F(OpenFileDialog, CancelOrAPathBeyond253BytesIsNoChoice) {
+  const QString longest = file_with_path_length(253);
+  const QString too_long = file_with_path_length(254);
+  GbkText path;
+  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose(dialog, longest); }, path));
+  EXPECT_EQ(path, longest.toStdString());
+
+  const struct {
+    const char* name;
+    std::function<void(QFileDialog&)> answer;
+  } cases[] = {
+      {"cancelled", [](QFileDialog& dialog) { dialog.reject(); }},
+      {"254 bytes", [&](QFileDialog& dialog) { choose(dialog, too_long); }},
+  };
+  for (const auto& c : cases) {
+    path = "left over";
+    EXPECT_FALSE(run(c.answer, path)) << c.name;
+    EXPECT_EQ(path, "") << c.name;
+  }
+}
+
+TEST_F(OpenFileDialog, FiltersPairDescriptionsWithPatternsAndStartInTheGivenFolder) {
+  const QString inner = QFileInfo(make_file(QStringLiteral("inner/x.png"))).absolutePath();
+  const std::vector<GbkText> filters = {utf8_to_gbk("图片"), "*.png;*.jpg", utf8_to_gbk("全部"), "*.*"};
+  GbkText path;
+  run([](QFileDialog& dialog) { dialog.reject(); }, path, filters, 2, utf8_to_gbk(inner.toStdString()));
+  EXPECT_EQ(seen.name_filters, (QStringList{QStringLiteral("图片 (*.png *.jpg)"), QStringLiteral("全部 (*.*)")}));
+  EXPECT_EQ(seen.selected_filter, QStringLiteral("全部 (*.*)"));
+  EXPECT_EQ(seen.directory, inner);
+  // An index not given reaches the dialog as 0: the first filter shows.
+  run([](QFileDialog& dialog) { dialog.reject(); }, path, filters);
+  EXPECT_EQ(seen.selected_filter, QStringLiteral("图片 (*.png *.jpg)"));
+}
+
+}  // namespace
