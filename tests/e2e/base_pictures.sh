@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts the program against a loopback stand-in for the maker's service. The
+# service answers each page's query with an escaped link back to itself: the
+# service-opening and account pages get pictures of one plain colour, the game
+# page gets an error page. The preview must show the service page over its
+# downloaded picture from the first composition, the account page over its own,
+# and the game page over its built-in picture.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool import convert python3
+
+rm -rf "$work" && mkdir -p "$work/site"
+convert -size 1280x916 xc:'#FF00FF' "$work/site/service.png"
+convert -size 1280x737 xc:'#00C000' "$work/site/account.png"
+
+python3 - "$work/site" "$work/port" <<'PY' &
+import http.server, sys, pathlib
+site, port_file = pathlib.Path(sys.argv[1]), sys.argv[2]
+links = {"服务开通": "service.png", "我的账户": "account.png", "游戏充值": "error.html"}
+
+class Service(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        raw = self.path.encode("latin-1")  # the query carries raw GBK bytes
+        if raw.startswith(b"/web_api/query.php"):
+            name = next((f for t, f in links.items() if t.encode("gbk") in raw), "error.html")
+            link = "http:\\/\\/127.0.0.1:%d\\/%s" % (self.server.server_port, name)
+            self.answer(200, ('[{"id":"1","content":"%s"}]' % link).encode())
+        elif (site / self.path.lstrip("/")).is_file():
+            self.answer(200, (site / self.path.lstrip("/")).read_bytes())
+        else:
+            self.answer(404, b"<html>no such picture</html>")
+
+    def answer(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+server = http.server.HTTPServer(("127.0.0.1", 0), Service)
+pathlib.Path(port_file).write_text(str(server.server_port))
+server.serve_forever()
+PY
+service_pid=$!
+trap 'kill $service_pid 2>/dev/null' EXIT
+for _ in $(seq 1 50); do [ -s "$work/port" ] && break; sleep 0.1; done
+[ -s "$work/port" ] || fail "the loopback service did not start"
+
+PAGE_MOCKUP_SERVICE="127.0.0.1:$(cat "$work/port")" start_program "$program" "$work/run"
+main=$(find_window "PC澜舟充值中心")
+window_origin "$main"
+
+# A point of the preview's client area (598 x 398 at (10, 76)) near its lower
+# left corner, where no item text or picture stands on either template.
+probe_x=$((window_x + 10 + 6))
+probe_y=$((window_y + 76 + 390))
+
+# wait_for_preview <colour> <what>
+wait_for_preview() {
+  for _ in $(seq 1 50); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$probe_x" "$probe_y")" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: preview shows $(pixel "$work/now.png" "$probe_x" "$probe_y"), expected $1"
+}
+
+wait_for_preview "255,0,255" "service page over its downloaded picture"
+cp "$work/now.png" "$work/service.png"
+
+click_at 800 20  # the 我的账户 tab
+wait_for_preview "0,192,0" "account page over its downloaded picture"
+cp "$work/now.png" "$work/account.png"
+
+click_at 728 20  # the 游戏充值 tab: its link led to an error page
+sleep 1
+screenshot "$work/game.png"
+colour=$(pixel "$work/game.png" "$probe_x" "$probe_y")
+case "$colour" in
+  "255,0,255" | "0,192,0" | "255,255,255" | "0,0,0") fail "game page shows $colour, not its built-in picture" ;;
+esac
+
+click_at 72 24
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code"
+echo "PASS: downloaded base pictures used, an error page left the built-in picture in place"
