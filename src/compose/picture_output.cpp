@@ -15,7 +15,7 @@ GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp) {
 }
 
 QString desktop_folder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
   return folder;
 }
