@@ -16,6 +16,10 @@
 
 namespace {
 
+// Long enough for a loopback client to read what was sent before the reset
+// would make its system throw the unread bytes away.
+constexpr std::chrono::milliseconds kReadBeforeReset{200};
+
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -143,6 +147,12 @@ class LoopbackServer::Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
+  // The close that follows sends a reset and drops whatever is still unsent.
+  void reset_on_close() {
+    const linger abort_at_once{1, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort_at_once, sizeof abort_at_once);
+  }
+
   bool start_tls(void* context) {
     ssl_.reset(SSL_new(static_cast<SSL_CTX*>(context)));
     return ssl_ && SSL_set_fd(ssl_.get(), fd_) == 1 && SSL_accept(ssl_.get()) == 1;
@@ -261,8 +271,10 @@ std::string composed_head(const Response& response) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handler handler, Transport transport)
-    : handler_(std::move(handler)), transport_(transport), certificate_(make_self_signed_certificate()) {
+LoopbackServer::LoopbackServer(Handler handler, Transport transport, CertificateValidity validity)
+    : handler_(std::move(handler)),
+      transport_(transport),
+      certificate_(make_self_signed_certificate(validity)) {
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the test run
   tls_context_ = make_tls_context(certificate_);
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -373,7 +385,11 @@ void LoopbackServer::serve(Connection& connection) {
       return;
     }
     if (response.raw) {
-      if (!connection.write(*response.raw) || !response.keep_alive) return;
+      if (!connection.write(*response.raw)) return;
+      if (!response.keep_alive) {
+        end_connection(connection, response);
+        return;
+      }
       continue;
     }
     std::string encoded;
@@ -388,12 +404,15 @@ void LoopbackServer::serve(Connection& connection) {
     if (!connection.write(composed_head(response))) return;
     const std::size_t piece =
         response.drip_bytes > 0 ? response.drip_bytes : std::max<std::size_t>(body.size(), 1);
-    for (std::size_t at = 0; at < body.size(); at += piece) {
-      if (response.drip_bytes > 0 && !pause(response.drip_interval)) return;
-      if (!connection.write(body.substr(at, piece))) return;
-    }
+    do {
+      for (std::size_t at = 0; at < body.size(); at += piece) {
+        if (response.drip_bytes > 0 && !pause(response.drip_interval)) return;
+        if (!connection.write(body.substr(at, piece))) return;
+      }
+    } while (response.endless_body && !body.empty());
     if (response.close_after_body_bytes || !response.keep_alive ||
         response.framing == BodyFraming::close_delimited) {
+      end_connection(connection, response);
       return;
     }
     if (request->method == "CONNECT" && has_2xx_status(response.status_line)) {
@@ -402,6 +421,12 @@ void LoopbackServer::serve(Connection& connection) {
       connection.tunnel = true;
     }
   }
+}
+
+void LoopbackServer::end_connection(Connection& connection, const Response& response) {
+  if (!response.reset) return;
+  pause(kReadBeforeReset);
+  connection.reset_on_close();
 }
 
 int unused_loopback_port() {

@@ -42,7 +42,8 @@
 //
 // TLS: Transport::tls serves HTTPS from the first byte with a self-signed
 // certificate for 127.0.0.1 and localhost, made when the server starts;
-// certificate_pem() is what a client must trust.
+// certificate_pem() is what a client must trust. CertificateValidity::expired
+// serves one that expired a day ago instead.
 
 struct HeaderLine {
   std::string name;
@@ -88,6 +89,11 @@ struct Response {
   bool never_answer = false;       // send nothing and hold the connection until the server stops
   std::optional<std::string> raw;  // send these bytes verbatim instead of a composed answer
   bool keep_alive = true;          // false: close the connection after this answer
+  bool endless_body = false;       // sends body (drip applies) over and over until the client hangs up
+  // Ends the connection with a reset (RST, SO_LINGER 0) instead of an orderly
+  // close wherever this answer ends it (keep_alive false, close_after_body_bytes),
+  // after a short pause in which the client reads what was sent.
+  bool reset = false;
 
   static Response text(std::string status_line, std::string body, std::vector<HeaderLine> headers = {});
   static Response redirect(std::string status_line, std::string location);
@@ -102,7 +108,8 @@ enum class Transport { plain, tls };
 
 class LoopbackServer {
  public:
-  explicit LoopbackServer(Handler handler, Transport transport = Transport::plain);
+  explicit LoopbackServer(Handler handler, Transport transport = Transport::plain,
+                          CertificateValidity validity = CertificateValidity::current);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -129,6 +136,8 @@ class LoopbackServer {
 
   void accept_loop();
   void serve(Connection& connection);
+  // Sends the reset the response asks for; the caller then closes the connection.
+  void end_connection(Connection& connection, const Response& response);
   void record(RecordedRequest request);
   // Sleeps for the duration unless the server stops first; false when stopping.
   bool pause(std::chrono::milliseconds duration);

@@ -39,14 +39,17 @@ std::string to_pem(Writer write) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
-bool fill_certificate(X509* cert, EVP_PKEY* key) {
+bool fill_certificate(X509* cert, EVP_PKEY* key, CertificateValidity validity) {
+  constexpr long kDay = 24 * 3600;
+  const bool expired = validity == CertificateValidity::expired;
   long serial = 0;
   RAND_bytes(reinterpret_cast<unsigned char*>(&serial), sizeof serial);
   X509_NAME* name = X509_get_subject_name(cert);
   return X509_set_version(cert, 2) == 1 &&
          ASN1_INTEGER_set(X509_get_serialNumber(cert), serial & 0x7fffffff) == 1 &&
-         X509_gmtime_adj(X509_getm_notBefore(cert), -3600) != nullptr &&
-         X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600) != nullptr && X509_set_pubkey(cert, key) == 1 &&
+         X509_gmtime_adj(X509_getm_notBefore(cert), expired ? -2 * kDay : -3600) != nullptr &&
+         X509_gmtime_adj(X509_getm_notAfter(cert), expired ? -kDay : kDay) != nullptr &&
+         X509_set_pubkey(cert, key) == 1 &&
          X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                     reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0) == 1 &&
          X509_set_issuer_name(cert, name) == 1 &&
@@ -58,10 +61,10 @@ bool fill_certificate(X509* cert, EVP_PKEY* key) {
 
 }  // namespace
 
-SelfSignedCertificate make_self_signed_certificate() {
+SelfSignedCertificate make_self_signed_certificate(CertificateValidity validity) {
   KeyPtr key(EVP_EC_gen("P-256"));
   CertPtr cert(X509_new());
-  if (!key || !cert || !fill_certificate(cert.get(), key.get())) return {};
+  if (!key || !cert || !fill_certificate(cert.get(), key.get(), validity)) return {};
   return {to_pem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); }), to_pem([&](BIO* bio) {
             return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
           })};

@@ -80,6 +80,45 @@ TEST_F(LoopbackServerTest, ClosesMidBody) {
   EXPECT_EQ(fetched.body.size(), 10u);
 }
 
+TEST_F(LoopbackServerTest, ResetsInsteadOfClosingWhenAsked) {
+  Response response = Response::text("HTTP/1.1 200 OK", std::string(100, 'z'));
+  response.close_after_body_bytes = 10;
+  response.reset = true;
+  LoopbackServer server(always(response));
+  const auto fetched = fetch(server.url());
+  EXPECT_EQ(fetched.code, CURLE_RECV_ERROR);
+  EXPECT_EQ(fetched.body.size(), 10u);  // read before the reset came
+}
+
+TEST_F(LoopbackServerTest, RepeatsAnEndlessBodyUntilTheClientHangsUp) {
+  Response response = Response::text("HTTP/1.1 200 OK", "0123456789");
+  response.framing = BodyFraming::close_delimited;
+  response.endless_body = true;
+  LoopbackServer server(always(response));
+  CurlEasy curl;
+  std::string body;
+  const auto hang_up_after_64_kb = +[](char* data, std::size_t size, std::size_t count, void* text) {
+    auto& kept = *static_cast<std::string*>(text);
+    if (kept.size() >= 64 * 1024) return std::size_t{0};
+    kept.append(data, size * count);
+    return size * count;
+  };
+  curl.set(CURLOPT_URL, server.url().c_str());
+  curl.set(CURLOPT_WRITEFUNCTION, hang_up_after_64_kb);
+  curl.set(CURLOPT_WRITEDATA, &body);
+  EXPECT_EQ(curl.perform(), CURLE_WRITE_ERROR);
+  ASSERT_GE(body.size(), 64u * 1024);
+  EXPECT_EQ(body.substr(0, 20), "01234567890123456789");
+}
+
+TEST_F(LoopbackServerTest, ServesAnExpiredCertificateWhenAsked) {
+  LoopbackServer server(always(Response::text("HTTP/1.1 200 OK", "secret")), Transport::tls,
+                        CertificateValidity::expired);
+  trust_only_certificates(server.certificate_pem());
+  EXPECT_EQ(fetch(server.url()).code, CURLE_PEER_FAILED_VERIFICATION);
+  EXPECT_EQ(server.request_count(), 0u);
+}
+
 TEST_F(LoopbackServerTest, ServesTlsWithItsOwnCertificate) {
   LoopbackServer server(always(Response::text("HTTP/1.1 200 OK", "secret")), Transport::tls);
   EXPECT_EQ(fetch(server.url()).code, CURLE_PEER_FAILED_VERIFICATION);  // not trusted yet
