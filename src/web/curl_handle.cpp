@@ -30,6 +30,7 @@ bool CurlHeaderList::append(const std::string& line) {
 std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set) {
   auto& bytes = *static_cast<ByteSet*>(byte_set);
   const std::size_t length = size * count;
+  if (bytes.size() + length > max_response_body_bytes) return 0;  // libcurl ends the transfer
   bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
                reinterpret_cast<const std::uint8_t*>(data) + length);
   return length;

@@ -15,7 +15,8 @@
 //   set() wraps curl_easy_setopt and reports success as a bool.
 // - CurlHeaderList owns a curl_slist of request header lines.
 // - append_to_byte_set is a CURLOPT_WRITEFUNCTION that appends to a ByteSet
-//   (amortised growth, so large bodies are not copied over and over).
+//   (amortised growth, so large bodies are not copied over and over), up to
+//   max_response_body_bytes.
 // - use_checked_tls() turns peer and host checks on and, when a test has named
 //   its own certificate authority with trust_only_certificates(), trusts only that.
 //
@@ -57,7 +58,14 @@ class CurlHeaderList {
   std::unique_ptr<curl_slist, Cleanup> list_;
 };
 
-// CURLOPT_WRITEFUNCTION whose CURLOPT_WRITEDATA is a ByteSet*.
+// The most body bytes one response may bring. Far above any picture or page
+// this system asks for (and the 100 MB downloads it is measured with), it keeps
+// a server that never ends its body from taking all memory.
+inline constexpr std::size_t max_response_body_bytes = std::size_t{256} << 20;
+
+// CURLOPT_WRITEFUNCTION whose CURLOPT_WRITEDATA is a ByteSet*. Refuses the
+// piece that would take the set past max_response_body_bytes, which ends the
+// transfer as a failed read with the bytes before it kept.
 std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set);
 
 // Certificate and host-name checks on; the trusted authorities are the

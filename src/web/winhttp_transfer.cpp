@@ -13,8 +13,6 @@ namespace {
 constexpr int kMaxRedirects = 10;
 // Large reads keep a big body from costing one callback per 16 KB.
 constexpr long kReceiveBuffer = 512L << 10;
-// A Content-Length beyond this is not trusted for reserving memory ahead.
-constexpr curl_off_t kMaxReserve = curl_off_t{256} << 20;
 
 std::string url_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* text = nullptr;
@@ -228,9 +226,10 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     transfer.head_complete_ = true;
     curl_off_t length = -1;
     curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0) {
+    // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.
+    constexpr auto kMaxReserve = static_cast<curl_off_t>(max_response_body_bytes);
+    if (length > 0)
       reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, kMaxReserve)));
-    }
   }
   return line.size();
 }
