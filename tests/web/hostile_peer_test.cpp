@@ -24,25 +24,26 @@ std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes));
 
 Response ok(std::string body) { return Response::text("HTTP/1.1 200 OK", std::move(body)); }
 
-// What the three clients gave for the same URL; the WinHTTP call with a 1 s time-out.
+// What the three clients give for the same URL, asked side by side so that a
+// slow server costs its delay once; the WinHTTP call with a 1 s time-out unless
+// told otherwise (0: its default).
 struct ClientAnswers {
-  WinHttpTestCall winhttp;
+  WinHttpTestCall winhttp;  // the outputs point into it, so the answers stay where they were made
   GbkText winhttp_text;
   ByteSet wininet;
   ByteSet read_file;
-};
 
-// The clients run side by side, so that a slow server costs its delay once.
-ClientAnswers ask_every_client(const std::string& url, int winhttp_timeout_seconds = 1) {
-  ClientAnswers answers;
-  answers.winhttp.options.timeout_seconds = winhttp_timeout_seconds;
-  auto winhttp = std::async(std::launch::async, [&] { answers.winhttp_text = answers.winhttp.run(url); });
-  auto wininet = std::async(std::launch::async, [&] { answers.wininet = http_request_wininet(url); });
-  answers.read_file = http_read_file(url);
-  winhttp.get();
-  wininet.get();
-  return answers;
-}
+  explicit ClientAnswers(const std::string& url, int winhttp_timeout_seconds = 1) {
+    winhttp.options.timeout_seconds = winhttp_timeout_seconds;
+    auto winhttp_done = std::async(std::launch::async, [&] { winhttp_text = winhttp.run(url); });
+    auto wininet_done = std::async(std::launch::async, [&] { wininet = http_request_wininet(url); });
+    read_file = http_read_file(url);
+    winhttp_done.get();
+    wininet_done.get();
+  }
+  ClientAnswers(const ClientAnswers&) = delete;
+  ClientAnswers& operator=(const ClientAnswers&) = delete;
+};
 
 // Trusts only the given certificate for the life of the scope, then the system's again.
 class TrustedCertificate {
@@ -59,7 +60,7 @@ TEST(HostilePeer, MegabyteHeadIsRefusedLikeNoAnswer) {
     huge.headers.push_back({"X-Filler-" + std::to_string(line), std::string(1000, 'h')});
   }
   LoopbackServer server(always(huge));
-  const ClientAnswers answers = ask_every_client(server.url("/"));
+  const ClientAnswers answers(server.url("/"));
 
   EXPECT_EQ(answers.winhttp_text, "");
   EXPECT_EQ(utf8(answers.winhttp.status_text), kNoResponse);
@@ -80,7 +81,7 @@ TEST(HostilePeer, EndlessBodyStopsAtTheBound) {
   const auto near_the_bound = [](std::size_t size) {
     return size <= max_response_body_bytes && size > max_response_body_bytes - (std::size_t{1} << 20);
   };
-  const ClientAnswers answers = ask_every_client(server.url("/"));
+  const ClientAnswers answers(server.url("/"));
   EXPECT_PRED1(near_the_bound, answers.winhttp_text.size());
   EXPECT_EQ(answers.winhttp.status_text, "200 OK");
   EXPECT_PRED1(near_the_bound, answers.winhttp.body_bytes.size());
@@ -109,7 +110,7 @@ TEST(HostilePeer, OneByteASecondIsReadToTheEnd) {
   drip.drip_bytes = 1;
   drip.drip_interval = std::chrono::seconds(1);
   LoopbackServer server(always(drip));
-  const ClientAnswers answers = ask_every_client(server.url("/"), 0);
+  const ClientAnswers answers(server.url("/"), 0);
   EXPECT_EQ(answers.winhttp_text, "abc");
   EXPECT_EQ(answers.winhttp.status_text, "200 OK");
   EXPECT_EQ(text_of(answers.wininet), "abc");
@@ -138,7 +139,7 @@ TEST(HostilePeer, UntrustedOrExpiredCertificatesAreRefused) {
   LoopbackServer self_signed(always(ok("secret")), Transport::tls);
   LoopbackServer expired(always(ok("secret")), Transport::tls, CertificateValidity::expired);
   const auto refused_by_all = [](const LoopbackServer& server) {
-    const ClientAnswers answers = ask_every_client(server.url("/"));
+    const ClientAnswers answers(server.url("/"));
     EXPECT_EQ(answers.winhttp_text, "");
     EXPECT_EQ(utf8(answers.winhttp.status_text), kSendFailed);
     EXPECT_TRUE(answers.wininet.empty());
@@ -176,7 +177,7 @@ TEST(HostilePeer, ResetConnections) {
     c.response.keep_alive = false;
     c.response.reset = true;
     LoopbackServer server(always(c.response));
-    const ClientAnswers answers = ask_every_client(server.url("/"));
+    const ClientAnswers answers(server.url("/"));
     EXPECT_EQ(answers.winhttp_text, c.kept) << c.name;
     EXPECT_EQ(utf8(answers.winhttp.status_text), c.winhttp_status) << c.name;
     EXPECT_EQ(text_of(answers.wininet), c.kept) << c.name;
