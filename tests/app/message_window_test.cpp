@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <functional>
 
@@ -121,6 +122,31 @@ TEST_F(OpenBox, EscapeLeavesTheBoxOpenAndTheShadowFollowsADrag) {
                    box.set_window_left(100);
                    box.set_window_top(50);
                    EXPECT_EQ(box.frame_window->geometry(), QRect(87, 37, 426, 146));
+                 });
+}
+
+void drag(QWidget& handle, QPoint from, QPoint to) {
+  const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(handle.mapFromGlobal(global)), QPointF(global), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&handle, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(OpenBox, DraggingTheTextMovesTheBoxAndItsShadowButTheButtonDoesNotDrag) {
+  show_and_check([] { show_message_window(2, "drag me"); },
+                 [](MessageWindow& box) {
+                   const QPoint start = box.pos();
+                   const QPoint on_text = box.message_label->mapToGlobal(QPoint(200, 40));
+                   drag(*box.message_label, on_text, on_text + QPoint(30, -20));
+                   EXPECT_EQ(box.pos(), start + QPoint(30, -20));
+                   EXPECT_EQ(box.frame_window->pos(), box.pos() - QPoint(13, 13));
+                   const QPoint on_button = box.message_confirm_button->mapToGlobal(QPoint(100, 10));
+                   drag(*box.message_confirm_button, on_button, on_button + QPoint(50, 50));
+                   EXPECT_EQ(box.pos(), start + QPoint(30, -20));
                  });
 }
 
