@@ -3,7 +3,8 @@
 # and UndefinedBehaviorSanitizer into build-fuzz, then runs each for a bounded
 # time from its seed corpus fuzz/corpus/<name>/. New inputs go to
 # build-fuzz/corpus/<name>/, crash reproducers to build-fuzz/artifacts/<name>/.
-# Exits non-zero when any target crashes, leaks or times out.
+# libFuzzer's own output goes to build-fuzz/logs/<name>.log. Exits non-zero when
+# any target crashes, leaks or times out.
 #
 #   scripts/fuzz.sh [seconds per target, default 30] [target name ...]
 #
@@ -33,10 +34,14 @@ for name in "${targets[@]}"; do
   seeds="fuzz/corpus/${name}"
   work="build-fuzz/corpus/${name}"
   artifacts="build-fuzz/artifacts/${name}/"
-  mkdir -p "$seeds" "$work" "$artifacts"
-  echo "fuzz: ${name} for ${seconds} s"
-  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artifacts" "$work" "$seeds"; then
+  log="build-fuzz/logs/${name}.log"
+  mkdir -p "$seeds" "$work" "$artifacts" build-fuzz/logs
+  if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1; then
+    echo "fuzz: ${name}: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds} s, clean"
+  else
+    echo "fuzz: ${name}: FAILED, see $log" >&2
+    tail -n 40 "$log" >&2
     failed+=("$name")
   fi
 done
