@@ -16,6 +16,8 @@ need() {
 start_program() {
   local program=$1 work=$2
   rm -rf "$work" && mkdir -p "$work/home/Desktop"
+  # The program shows itself on the X display, whatever the tests' own platform.
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   HOME="$work/home" XDG_RUNTIME_DIR="$work" "$program" >"$work/stdout.txt" 2>"$work/stderr.txt" &
   program_pid=$!
 }

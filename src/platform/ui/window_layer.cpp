@@ -26,6 +26,12 @@ struct LoadedWindow {
 };
 
 struct LayerState {
+  // Windows still loaded when the process ends go with it: by then the
+  // application object may be gone, and a widget cannot be destroyed without it.
+  ~LayerState() {
+    for (auto& entry : windows) (void)entry.window.release();
+  }
+
   std::vector<LoadedWindow> windows;
   std::vector<Window*> dying;
   std::vector<void (*)()> exit_routines;
