@@ -108,6 +108,8 @@ TEST_F(PictureOutputHandlers, AnEmptyPreviewIsReportedNotSaved) {
   EXPECT_EQ(save.text, "保存失败：预览中没有图片！");
   EXPECT_EQ(save.background, QColor(30, 30, 30));
   EXPECT_TRUE(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
+  // Closing the box activates the main window, which composes its page again.
+  window.preview_picture_box->set_picture({});
   const SeenMessage copy = message_of([&] { main_window_copy_button_clicked(window); });
   EXPECT_EQ(copy.text, "复制失败：预览中没有图片！");
   main_window_service_preview_button_clicked(window);
