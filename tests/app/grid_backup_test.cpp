@@ -17,6 +17,7 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/button.h"
+#include "platform/ui/file_dialog_answer.h"
 #include "platform/ui/modal_answerer.h"
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
@@ -97,10 +98,7 @@ class GridBackup : public ::testing::Test {
   }
 
   static std::function<void(QFileDialog&)> choosing(const QString& path) {
-    return [path](QFileDialog& dialog) {
-      dialog.selectFile(path);
-      static_cast<QDialog&>(dialog).accept();  // the file dialog's own accept checks the choice
-    };
+    return [path](QFileDialog& dialog) { choose_in_file_dialog(dialog, path); };
   }
 
   // A grid file of the account page's rows, as a backup of it holds them.

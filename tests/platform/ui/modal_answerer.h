@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <functional>
 
-// While it lives, hands each modal widget that becomes active (a dialog, a
-// message box) to answer, once, from inside that widget's own event loop.
+// While it lives, hands each modal widget (a dialog, a message box) to answer,
+// once, from inside that widget's own event loop - as a user would, once it
+// has become the active window, or after a second if the platform never says so.
+// A dialog still open a second after its answer is closed.
 class ModalAnswerer {
  public:
   explicit ModalAnswerer(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
@@ -17,12 +19,22 @@ class ModalAnswerer {
  private:
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == answered_.data()) return;
+    if (modal == nullptr) return;
+    if (modal == answered_.data()) {
+      // An answer that did not close it must not hang the test; the checks after tell.
+      if (++polls_waiting_ == patience_polls) modal->close();
+      return;
+    }
+    if (!modal->isActiveWindow() && ++polls_waiting_ < patience_polls) return;
+    polls_waiting_ = 0;
     answered_ = modal;
     answer_(*modal);
   }
 
+  static constexpr int patience_polls = 200;
+
   std::function<void(QWidget&)> answer_;
+  int polls_waiting_ = 0;
   QTimer timer_;
   QPointer<QWidget> answered_;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime/code_page.h"
+#include "platform/ui/file_dialog_answer.h"
 #include "platform/ui/modal_answerer.h"
 #include "platform/ui/test_application.h"
 
@@ -53,11 +54,6 @@ class OpenFileDialog : public ::testing::Test {
     return open_file_dialog_defaults(&owner, utf8_to_gbk("请选择文件"), filters, filter_index, initial_folder, path);
   }
 
-  static void choose(QFileDialog& dialog, const QString& path) {
-    dialog.selectFile(path);
-    static_cast<QDialog&>(dialog).accept();  // the file dialog's own accept checks the choice
-  }
-
   struct Seen {
     QString title;
     QWidget* parent = nullptr;
@@ -76,7 +72,7 @@ class OpenFileDialog : public ::testing::Test {
 TEST_F(OpenFileDialog, GivesTheChosenFilesFullPathInGbk) {
   const QString chosen = make_file(QStringLiteral("备份/PC澜舟充值中心/备份数据_1.data"));
   GbkText path = "left over";
-  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose(dialog, chosen); }, path));
+  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose_in_file_dialog(dialog, chosen); }, path));
   EXPECT_EQ(path, utf8_to_gbk(chosen.toStdString()));
   EXPECT_EQ(seen.title, QStringLiteral("请选择文件"));
   EXPECT_EQ(seen.parent, &owner);
@@ -91,7 +87,7 @@ TEST_F(OpenFileDialog, CancelOrAPathBeyond253BytesIsNoChoice) {
   const QString longest = file_with_path_length(253);
   const QString too_long = file_with_path_length(254);
   GbkText path;
-  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose(dialog, longest); }, path));
+  ASSERT_TRUE(run([&](QFileDialog& dialog) { choose_in_file_dialog(dialog, longest); }, path));
   EXPECT_EQ(path, longest.toStdString());
 
   const struct {
@@ -99,7 +95,7 @@ TEST_F(OpenFileDialog, CancelOrAPathBeyond253BytesIsNoChoice) {
     std::function<void(QFileDialog&)> answer;
   } cases[] = {
       {"cancelled", [](QFileDialog& dialog) { dialog.reject(); }},
-      {"254 bytes", [&](QFileDialog& dialog) { choose(dialog, too_long); }},
+      {"254 bytes", [&](QFileDialog& dialog) { choose_in_file_dialog(dialog, too_long); }},
   };
   for (const auto& c : cases) {
     path = "left over";
