@@ -12,13 +12,16 @@ namespace {
 constexpr int success_style = 2;
 constexpr int failure_style = 1;
 constexpr int backup_message_width = 600;
+// The failure texts name the dated folder and the file as well.
+constexpr int failure_message_width = 700;
 
 enum class BackupResult { done, no_folder, write_failed };
 
 // YYYYMMDD_hhmmss
 GbkText backup_stamp(const LocalTime& now) {
-  return current_time_part_text(1, now) + current_time_part_text(2, now) + current_time_part_text(3, now) + "_" +
-         current_time_part_text(4, now) + current_time_part_text(5, now) + current_time_part_text(6, now);
+  return current_time_part_text(1, now) + current_time_part_text(2, now) + current_time_part_text(3, now) +
+         "_" + current_time_part_text(4, now) + current_time_part_text(5, now) +
+         current_time_part_text(6, now);
 }
 
 // The messages name the folders as the user finds them under the program's
@@ -50,6 +53,7 @@ void backup_grid_to_file(const Window& window, AdvancedGrid& grid, const LocalTi
   const GbkText stamp = backup_stamp(now);
   const GbkText caption = window.caption();
   const BackupResult result = write_backup(grid, caption, stamp);
-  show_message_window(result == BackupResult::done ? success_style : failure_style,
-                      message_text(result, caption, stamp), {}, backup_message_width);
+  const bool done = result == BackupResult::done;
+  show_message_window(done ? success_style : failure_style, message_text(result, caption, stamp), {},
+                      done ? backup_message_width : failure_message_width);
 }

@@ -70,7 +70,9 @@ class GridBackup : public ::testing::Test {
   }
 
   static MainWindow& main() { return *started_program().main_window; }
-  static std::array<AdvancedGrid*, 3> grids() { return {main().service_grid, main().game_grid, main().account_grid}; }
+  static std::array<AdvancedGrid*, 3> grids() {
+    return {main().service_grid, main().game_grid, main().account_grid};
+  }
 
   // A run directory that does not exist yet and has a Chinese name.
   QString run_dir() const { return temp.filePath(QStringLiteral("程序目录")); }
@@ -160,7 +162,8 @@ TEST_F(GridBackup, EachSaveButtonBacksItsOwnPageUp) {
     ASSERT_TRUE(files.hasNext()) << c.rows;
     const QString file = files.next();
     EXPECT_FALSE(files.hasNext());
-    EXPECT_TRUE(QFileInfo(file).dir().dirName().contains(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}$"))));
+    EXPECT_TRUE(
+        QFileInfo(file).dir().dirName().contains(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}$"))));
     EXPECT_EQ(row_count_in(read_file(file)), c.rows);
     EXPECT_EQ(read_file(file), bytes_of(c.grid->grid()));
     ASSERT_EQ(shown.size(), 1U);
@@ -194,6 +197,7 @@ TEST_F(GridBackup, AFolderOrFileThatCannotBeWrittenIsToldInStyleOne) {
     ASSERT_EQ(shown.size(), 1U) << c.name;
     EXPECT_EQ(shown[0].text, c.text) << c.name;
     EXPECT_EQ(shown[0].button_background, style_1_button) << c.name;
+    EXPECT_EQ(shown[0].width, 700) << c.name;
     EXPECT_FALSE(QFileInfo(stamp_folder + QStringLiteral("/备份数据_1.data")).isFile()) << c.name;
   }
 }
@@ -224,7 +228,8 @@ TEST_F(GridBackup, EachImportButtonLoadsIntoItsOwnPage) {
   const struct {
     Button* button;
     AdvancedGrid* grid;
-  } cases[] = {{main().game_import_button, main().game_grid}, {main().account_import_button, main().account_grid}};
+  } cases[] = {{main().game_import_button, main().game_grid},
+               {main().account_import_button, main().account_grid}};
   for (const auto& c : cases) {
     run([&] { c.button->click(); }, choosing(file));
     EXPECT_EQ(grid_row_count(*c.grid), 7);
@@ -245,7 +250,8 @@ TEST_F(GridBackup, ARefusedFileChangesNothingAndIsTold) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.contents);
     file.close();
-    const std::vector<ShownMessage> shown = run([] { main().service_import_button->click(); }, choosing(path));
+    const std::vector<ShownMessage> shown =
+        run([] { main().service_import_button->click(); }, choosing(path));
     EXPECT_EQ(main().service_grid->grid(), saved_grids[0]) << c.name;
     ASSERT_EQ(shown.size(), 1U) << c.name;
     EXPECT_EQ(shown[0].text, not_a_backup_text) << c.name;
@@ -263,7 +269,8 @@ TEST_F(GridBackup, CancelOrAnOverlongPathChangesNothingAndSaysNothing) {
   const struct {
     const char* name;
     std::function<void(QFileDialog&)> answer;
-  } cases[] = {{"cancelled", [](QFileDialog& dialog) { dialog.reject(); }}, {"overlong path", choosing(overlong)}};
+  } cases[] = {{"cancelled", [](QFileDialog& dialog) { dialog.reject(); }},
+               {"overlong path", choosing(overlong)}};
   for (const auto& c : cases) {
     const std::vector<ShownMessage> shown = run([] { main().service_import_button->click(); }, c.answer);
     EXPECT_EQ(main().service_grid->grid(), saved_grids[0]) << c.name;

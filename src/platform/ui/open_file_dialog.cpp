@@ -35,9 +35,11 @@ bool open_file_dialog(OptionalArg<QWidget*> owner, std::uint32_t flags, const Gb
   QFileDialog dialog(owner.value_or(nullptr), qt_text(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode((flags & open_file_file_must_exist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode((flags & open_file_file_must_exist) != 0 ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
   set_filters(dialog, filters, filter_index.value_or(1));
-  if (initial_folder.given && !initial_folder.value.empty()) dialog.setDirectory(qt_text(initial_folder.value));
+  if (initial_folder.given && !initial_folder.value.empty())
+    dialog.setDirectory(qt_text(initial_folder.value));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   GbkText chosen = utf8_to_gbk(dialog.selectedFiles().constFirst().toStdString());
   if (chosen.size() > open_file_max_path_bytes) return false;

@@ -1,12 +1,11 @@
 #include "platform/runtime/ensure_directory_exists.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/runtime/code_page.h"
 

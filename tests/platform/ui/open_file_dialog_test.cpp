@@ -31,7 +31,8 @@ class OpenFileDialog : public ::testing::Test {
   QString file_with_path_length(int length) const {
     QString relative;
     const int base = static_cast<int>(folder.path().toUtf8().size()) + 1;
-    while (base + relative.size() + 100 < length) relative += QString(90, QLatin1Char('d')) + QLatin1Char('/');
+    while (base + relative.size() + 100 < length)
+      relative += QString(90, QLatin1Char('d')) + QLatin1Char('/');
     relative += QString(length - base - static_cast<int>(relative.size()), QLatin1Char('f'));
     const QString path = make_file(relative);
     EXPECT_EQ(path.toUtf8().size(), length);
@@ -46,12 +47,18 @@ class OpenFileDialog : public ::testing::Test {
     ModalAnswerer answerer([&](QWidget& modal) {
       auto* dialog = qobject_cast<QFileDialog*>(&modal);
       ASSERT_NE(dialog, nullptr);
-      seen = {dialog->windowTitle(), dialog->parentWidget(), dialog->fileMode(),
-              dialog->testOption(QFileDialog::DontUseNativeDialog), dialog->nameFilters(),
-              dialog->selectedNameFilter(), dialog->directory().absolutePath(), dialog->windowModality()};
+      seen = {dialog->windowTitle(),
+              dialog->parentWidget(),
+              dialog->fileMode(),
+              dialog->testOption(QFileDialog::DontUseNativeDialog),
+              dialog->nameFilters(),
+              dialog->selectedNameFilter(),
+              dialog->directory().absolutePath(),
+              dialog->windowModality()};
       answer(*dialog);
     });
-    return open_file_dialog_defaults(&owner, utf8_to_gbk("请选择文件"), filters, filter_index, initial_folder, path);
+    return open_file_dialog_defaults(&owner, utf8_to_gbk("请选择文件"), filters, filter_index, initial_folder,
+                                     path);
   }
 
   struct Seen {
@@ -109,7 +116,8 @@ TEST_F(OpenFileDialog, FiltersPairDescriptionsWithPatternsAndStartInTheGivenFold
   const std::vector<GbkText> filters = {utf8_to_gbk("图片"), "*.png;*.jpg", utf8_to_gbk("全部"), "*.*"};
   GbkText path;
   run([](QFileDialog& dialog) { dialog.reject(); }, path, filters, 2, utf8_to_gbk(inner.toStdString()));
-  EXPECT_EQ(seen.name_filters, (QStringList{QStringLiteral("图片 (*.png *.jpg)"), QStringLiteral("全部 (*.*)")}));
+  EXPECT_EQ(seen.name_filters,
+            (QStringList{QStringLiteral("图片 (*.png *.jpg)"), QStringLiteral("全部 (*.*)")}));
   EXPECT_EQ(seen.selected_filter, QStringLiteral("全部 (*.*)"));
   EXPECT_EQ(seen.directory, inner);
   // An index not given reaches the dialog as 0: the first filter shows.
