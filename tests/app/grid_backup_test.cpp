@@ -212,8 +212,17 @@ TEST_F(GridBackup, ImportReplacesThePagesGridAfterTheReturnRecomposedTheOldRows)
       rows_at_got_focus.push_back(grid_row_count(*main().service_grid));
   });
 
-  const std::vector<ShownMessage> shown = run([] { main().service_import_button->click(); }, choosing(file));
+  QString title;
+  QWidget* owner = nullptr;
+  const std::vector<ShownMessage> shown = run([] { main().service_import_button->click(); },
+                                              [&](QFileDialog& dialog) {
+                                                title = dialog.windowTitle();
+                                                owner = dialog.parentWidget();
+                                                choose_in_file_dialog(dialog, file);
+                                              });
 
+  EXPECT_EQ(title, QStringLiteral("请选择文件"));
+  EXPECT_EQ(owner, &main());
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(main().service_grid->grid(), expected);
   EXPECT_EQ(grid_row_count(*main().service_grid), 7);
