@@ -247,12 +247,17 @@ TEST_F(GridBackup, EachImportButtonLoadsIntoItsOwnPage) {
 }
 
 TEST_F(GridBackup, ARefusedFileChangesNothingAndIsTold) {
-  QByteArray bad_magic = read_file(account_backup());
+  const QByteArray good = read_file(account_backup());
+  QByteArray bad_magic = good;
   bad_magic[0] = 'X';
+  // Header, settings, 7 row heights and 2 column widths end at byte 512; a cut
+  // at 600 passes the checks up front and breaks off inside the cell records.
   const struct {
     const char* name;
     QByteArray contents;
-  } cases[] = {{"bad magic", bad_magic}, {"under 540 bytes", read_file(account_backup()).left(539)}};
+  } cases[] = {{"bad magic", bad_magic},
+               {"under 540 bytes", good.left(539)},
+               {"cut in the cell records", good.left(600)}};
   for (const auto& c : cases) {
     const QString path = temp.filePath(QString::fromUtf8(c.name));
     QFile file(path);
