@@ -82,7 +82,8 @@ void page_head(QPainter& painter, int width, int current_tab, const QColor& acce
   painter.fillRect(QRect(0, 24, width, 76), band);
   painter.fillRect(QRect(0, 99, width, 1), card_border);
   brand_mark(painter, QPoint(150, 42), accent);
-  text(painter, QRect(200, 38, 220, 48), "澜舟充值中心", 26, brand_deep, Qt::AlignLeft | Qt::AlignVCenter, true);
+  text(painter, QRect(200, 38, 220, 48), "澜舟充值中心", 26, brand_deep, Qt::AlignLeft | Qt::AlignVCenter,
+       true);
 
   const char* tabs[] = {"首页", "服务开通", "游戏充值", "我的账户"};
   for (int i = 0; i < 4; ++i) {
@@ -95,8 +96,8 @@ void page_head(QPainter& painter, int width, int current_tab, const QColor& acce
 
 void page_foot(QPainter& painter, int width, int top, int height) {
   painter.fillRect(QRect(0, top, width, height), QColor(236, 239, 244));
-  text(painter, QRect(0, top, width, height), "澜舟充值中心（虚构示例）· 页面样张仅供演示 · © 澜舟", 12, light_grey,
-       Qt::AlignCenter);
+  text(painter, QRect(0, top, width, height), "澜舟充值中心（虚构示例）· 页面样张仅供演示 · © 澜舟", 12,
+       light_grey, Qt::AlignCenter);
 }
 
 // Service-opening and game top-up: the breadcrumb, the item card with its
@@ -128,14 +129,18 @@ QImage purchase_page(int current_tab, const QColor& accent, const char* panel_ti
     painter.setPen(i == 0 ? accent : card_border);
     painter.setBrush(i == 0 ? accent : QColor(Qt::white));
     painter.drawRect(button.adjusted(0, 0, -1, -1));
-    text(painter, button, i == 0 ? "继续充值" : "返回首页", 14, i == 0 ? QColor(Qt::white) : text_grey, Qt::AlignCenter);
+    text(painter, button, i == 0 ? "继续充值" : "返回首页", 14, i == 0 ? QColor(Qt::white) : text_grey,
+         Qt::AlignCenter);
   }
   painter.setBrush(Qt::NoBrush);
-  text(painter, QRect(359, 480, 776, 20), "如有疑问，请联系澜舟客服中心（示例）", 12, light_grey, Qt::AlignCenter);
+  text(painter, QRect(359, 480, 776, 20), "如有疑问，请联系澜舟客服中心（示例）", 12, light_grey,
+       Qt::AlignCenter);
 
   card(painter, QRect(140, 588, 1000, 220));
-  text(painter, QRect(164, 604, 400, 28), "温馨提示", 16, QColor(40, 40, 40), Qt::AlignLeft | Qt::AlignVCenter, true);
-  const char* tips[] = {"1. 开通或充值成功后，权益一般在数分钟内到账。", "2. 本页面为虚构的示例页面，不对应任何真实服务。",
+  text(painter, QRect(164, 604, 400, 28), "温馨提示", 16, QColor(40, 40, 40),
+       Qt::AlignLeft | Qt::AlignVCenter, true);
+  const char* tips[] = {"1. 开通或充值成功后，权益一般在数分钟内到账。",
+                        "2. 本页面为虚构的示例页面，不对应任何真实服务。",
                         "3. 充值记录可在「我的账户」中查看。"};
   for (int i = 0; i < 3; ++i) text(painter, QRect(164, 644 + i * 34, 900, 28), tips[i], 13, text_grey);
   page_foot(painter, 1280, 848, 68);
@@ -155,7 +160,8 @@ QImage account_page() {
   painter.drawRect(QRect(152, 116, 59, 59));
   text(painter, QRect(391, 160, 200, 20), "账户余额", 13, light_grey);
   painter.fillRect(QRect(760, 126, 1, 150), card_border);
-  text(painter, QRect(790, 140, 320, 24), "快捷入口", 14, QColor(40, 40, 40), Qt::AlignLeft | Qt::AlignVCenter, true);
+  text(painter, QRect(790, 140, 320, 24), "快捷入口", 14, QColor(40, 40, 40),
+       Qt::AlignLeft | Qt::AlignVCenter, true);
   const char* links[] = {"充值Lumo币", "服务开通", "游戏充值", "交易记录"};
   for (int i = 0; i < 4; ++i) {
     const QRect button(790 + (i % 2) * 160, 180 + (i / 2) * 48, 140, 36);
@@ -165,7 +171,8 @@ QImage account_page() {
   }
 
   card(painter, QRect(140, 316, 1000, 360));
-  text(painter, QRect(164, 330, 300, 28), "最近充值记录", 16, QColor(40, 40, 40), Qt::AlignLeft | Qt::AlignVCenter, true);
+  text(painter, QRect(164, 330, 300, 28), "最近充值记录", 16, QColor(40, 40, 40),
+       Qt::AlignLeft | Qt::AlignVCenter, true);
   painter.fillRect(QRect(160, 370, 960, 36), QColor(246, 248, 251));
   const char* columns[] = {"时间", "业务", "金额", "状态"};
   for (int i = 0; i < 4; ++i) text(painter, QRect(180 + i * 240, 370, 220, 36), columns[i], 13, text_grey);
@@ -201,9 +208,11 @@ int main(int argc, char** argv) {
   }
   const QDir assets(QString::fromLocal8Bit(argv[1]));
   if (!assets.mkpath("base_pictures") || !assets.mkpath("main_window")) return 1;
-  const bool ok = save(main_window_outline(), assets.filePath("main_window/outline.png")) &&
-                  save(purchase_page(1, brand_blue, "服务开通结果"), assets.filePath("base_pictures/service_base.png")) &&
-                  save(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"), assets.filePath("base_pictures/game_base.png")) &&
-                  save(account_page(), assets.filePath("base_pictures/account_base.png"));
+  const bool ok =
+      save(main_window_outline(), assets.filePath("main_window/outline.png")) &&
+      save(purchase_page(1, brand_blue, "服务开通结果"), assets.filePath("base_pictures/service_base.png")) &&
+      save(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"),
+           assets.filePath("base_pictures/game_base.png")) &&
+      save(account_page(), assets.filePath("base_pictures/account_base.png"));
   return ok ? 0 : 1;
 }

@@ -36,7 +36,8 @@ struct PageControls {
 
 PageControls make_page(QWidget& page) {
   return {new AdvancedGrid(&page, QRect(8, 32, 248, 408), page_grid_definition()),
-          make_button(&page, QRect(8, 448, 96, 32), "左侧预览"), make_button(&page, QRect(110, 448, 67, 32), "保存"),
+          make_button(&page, QRect(8, 448, 96, 32), "左侧预览"),
+          make_button(&page, QRect(110, 448, 67, 32), "保存"),
           make_button(&page, QRect(184, 448, 71, 32), "导入")};
 }
 
@@ -65,7 +66,8 @@ MainWindow::MainWindow(PurchaseTemplateWindow* purchase_template, AccountTemplat
   setObjectName(QStringLiteral("main_window"));
   exit_button = make_button(this, QRect(8, 8, 128, 32), "退出软件");
   preview_picture_box = new PictureBox(this, QRect(9, 75, 600, 400));
-  const std::vector<GbkText> titles = {utf8_to_gbk("服务开通"), utf8_to_gbk("游戏充值"), utf8_to_gbk("我的账户")};
+  const std::vector<GbkText> titles = {utf8_to_gbk("服务开通"), utf8_to_gbk("游戏充值"),
+                                       utf8_to_gbk("我的账户")};
   page_tabs = new TabControl(this, QRect(621, 8, 264, 488), titles, control_font(tab_font_height));
   copy_button = make_button(this, QRect(621, 504, 128, 32), "复制剪辑板");
   save_to_desktop_button = make_button(this, QRect(757, 504, 128, 32), "保存桌面");

@@ -21,15 +21,18 @@ void main_window_tab_changed(MainWindow& window) {
   const ProgramGlobals& globals = program_globals();
   switch (window.page_tabs->current_tab()) {
     case 0:
-      put_base_picture(window.purchase_template.data(), globals.service_web_base_picture, builtin_service_base_picture);
+      put_base_picture(window.purchase_template.data(), globals.service_web_base_picture,
+                       builtin_service_base_picture);
       main_window_service_preview_button_clicked(window);
       break;
     case 1:
-      put_base_picture(window.purchase_template.data(), globals.game_web_base_picture, builtin_game_base_picture);
+      put_base_picture(window.purchase_template.data(), globals.game_web_base_picture,
+                       builtin_game_base_picture);
       main_window_game_preview_button_clicked(window);
       break;
     case 2:
-      put_base_picture(window.account_template.data(), globals.account_web_base_picture, builtin_account_base_picture);
+      put_base_picture(window.account_template.data(), globals.account_web_base_picture,
+                       builtin_account_base_picture);
       main_window_account_preview_button_clicked(window);
       break;
     default:
@@ -39,6 +42,10 @@ void main_window_tab_changed(MainWindow& window) {
 
 void main_window_got_focus(MainWindow& window) { main_window_tab_changed(window); }
 
-void main_window_service_grid_edit_finished(MainWindow& window) { main_window_service_preview_button_clicked(window); }
+void main_window_service_grid_edit_finished(MainWindow& window) {
+  main_window_service_preview_button_clicked(window);
+}
 
-void main_window_account_grid_edit_finished(MainWindow& window) { main_window_account_preview_button_clicked(window); }
+void main_window_account_grid_edit_finished(MainWindow& window) {
+  main_window_account_preview_button_clicked(window);
+}

@@ -36,7 +36,9 @@ void start_program() {
   register_exit_routine(free_program_globals);
   for (auto* slot : initialiser_slots) slot();
   auto start_window = std::make_unique<AccountTemplateWindow>();
-  start_window->handlers.created = [window = start_window.get()] { account_template_window_created(*window); };
+  start_window->handlers.created = [window = start_window.get()] {
+    account_template_window_created(*window);
+  };
   load_start_window(std::move(start_window));
 }
 

@@ -1,3 +1,5 @@
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,7 +7,6 @@
 
 #include "app/builtin_base_pictures.h"
 #include "app/default_rows.h"
-#include "app/main_window.h"
 #include "app/page_switching.h"
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
@@ -58,7 +59,8 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {w.account_import_button, {184, 448, 71, 32}, "导入"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.control->geometry(), c.place) << c.control->metaObject()->className() << " " << (c.text ? c.text : "");
+    EXPECT_EQ(c.control->geometry(), c.place)
+        << c.control->metaObject()->className() << " " << (c.text ? c.text : "");
     if (auto* button = qobject_cast<Button*>(c.control)) {
       EXPECT_EQ(button->text().toStdString(), c.text);
       EXPECT_EQ(button->font().pixelSize(), 14);
@@ -88,7 +90,8 @@ void expect_grid_holds(const AdvancedGrid& grid, const std::vector<ItemRow>& row
     EXPECT_EQ(state.cell(row, 0)->state, row <= 2 ? kCellFixed | kCellReadOnly : kCellFixed) << row;
   }
   for (int row = 0; row < state.row_count(); ++row) {
-    for (int column = 0; column < 2; ++column) EXPECT_EQ(state.cell(row, column)->format, 0x825) << row << "," << column;
+    for (int column = 0; column < 2; ++column)
+      EXPECT_EQ(state.cell(row, column)->format, 0x825) << row << "," << column;
   }
   EXPECT_EQ(state.column_width(0), 80);
   EXPECT_EQ(state.column_width(1), 160);
@@ -105,7 +108,8 @@ TEST_F(MainWindowTest, DefaultRowsAreTheSystemsTextsByteForByte) {
   const std::vector<ItemRow> service = service_default_rows();
   EXPECT_EQ(service[0].key, "\xD3\xC3\xBB\xA7\xEA\xC7\xB3\xC6");  // 用户昵称
   EXPECT_EQ(gbk_to_utf8(service[6].content),
-            "超级会员尊享最快Lumo等级加速、SVIP身份铭牌、酷炫出场动画、移动在线、聊天气泡、短信提醒、关注好友等特权！");
+            "超级会员尊享最快Lumo等级加速、SVIP身份铭牌、酷炫出场动画、移动在线、聊天气泡、短信提醒、关注好友"
+            "等特权！");
   EXPECT_EQ(gbk_to_utf8(service[9].content), "成功开通1个月超级会员");
   const std::vector<ItemRow> game = game_default_rows();
   EXPECT_EQ(gbk_to_utf8(game[2].content), "游戏充值>雷鸣战域点券");
@@ -178,8 +182,9 @@ TEST_F(MainWindowTest, BuiltInBasePicturesHaveThePagesSizes) {
     ByteSet (*picture)();
     QSize size;
   };
-  for (const Case& c : {Case{builtin_service_base_picture, {1280, 916}}, Case{builtin_game_base_picture, {1280, 916}},
-                        Case{builtin_account_base_picture, {1280, 737}}}) {
+  for (const Case& c :
+       {Case{builtin_service_base_picture, {1280, 916}}, Case{builtin_game_base_picture, {1280, 916}},
+        Case{builtin_account_base_picture, {1280, 737}}}) {
     const ByteSet bytes = c.picture();
     const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
     EXPECT_EQ(image.size(), c.size);

@@ -79,7 +79,8 @@ TEST_F(StartUp, TheAccountTemplateGoesBackToItsParkingPlaceWheneverMoved) {
   for (const QPoint& place : moves) {
     account.move_window(place.x(), place.y(), account.window_width(), account.window_height());
     for (int i = 0; i < 3; ++i) process_events();
-    EXPECT_EQ(QPoint(account.window_left(), account.window_top()), QPoint(2000, 2000)) << place.x() << "," << place.y();
+    EXPECT_EQ(QPoint(account.window_left(), account.window_top()), QPoint(2000, 2000))
+        << place.x() << "," << place.y();
   }
 }
 

@@ -16,7 +16,8 @@ StartedProgram start() {
   set_window_event_trace([&program](const Window& window, const char* event) {
     program.start_up_events.push_back(std::string(window.metaObject()->className()) + ":" + event);
     const auto* main = qobject_cast<const MainWindow*>(&window);
-    if (main != nullptr && std::string(event) == "shown") program.service_rows_when_shown = grid_row_count(*main->service_grid);
+    if (main != nullptr && std::string(event) == "shown")
+      program.service_rows_when_shown = grid_row_count(*main->service_grid);
   });
   start_program();
   set_window_event_trace({});

@@ -28,7 +28,8 @@ bool take_requested(const Window& window) {
 
 void note_layer_activation(Window& window, bool platform_pending) {
   state().active = &window;
-  if (platform_pending && std::find(state().requested.begin(), state().requested.end(), &window) == state().requested.end()) {
+  if (platform_pending &&
+      std::find(state().requested.begin(), state().requested.end(), &window) == state().requested.end()) {
     state().requested.push_back(&window);
   }
 }

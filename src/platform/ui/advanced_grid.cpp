@@ -51,7 +51,8 @@ void AdvancedGrid::show_sizes() {
   setShowGrid(state.settings().grid_lines != 0);
   setStyleSheet(grid_line_style(state.settings().grid_line_color));
   for (int row = 0; row < state.row_count(); ++row) setRowHeight(row, state.row_height(row));
-  for (int column = 0; column < state.column_count(); ++column) setColumnWidth(column, state.column_width(column));
+  for (int column = 0; column < state.column_count(); ++column)
+    setColumnWidth(column, state.column_width(column));
 }
 
 void AdvancedGrid::edit_ended() {
@@ -64,7 +65,9 @@ bool grid_set_cell_data(AdvancedGrid& grid, int row, int column, int data_type, 
   return true;
 }
 
-GbkText grid_get_cell_data(const AdvancedGrid& grid, int row, int column) { return grid.grid().cell_text(row, column); }
+GbkText grid_get_cell_data(const AdvancedGrid& grid, int row, int column) {
+  return grid.grid().cell_text(row, column);
+}
 
 bool grid_set_column_width(AdvancedGrid& grid, int column, int width) {
   bool done = false;
@@ -74,13 +77,17 @@ bool grid_set_column_width(AdvancedGrid& grid, int column, int width) {
 
 bool grid_set_alignment(AdvancedGrid& grid, int row1, int column1, int row2, int column2, int alignment) {
   bool done = false;
-  grid.change_grid([&](GridModel& state) { done = state.set_alignment({row1, column1, row2, column2}, alignment); });
+  grid.change_grid([&](GridModel& state) {
+    done = state.set_alignment({row1, column1, row2, column2}, alignment);
+  });
   return done;
 }
 
 bool grid_set_read_only(AdvancedGrid& grid, int row1, int column1, int row2, int column2, bool read_only) {
   bool done = false;
-  grid.change_grid([&](GridModel& state) { done = state.set_read_only({row1, column1, row2, column2}, read_only); });
+  grid.change_grid([&](GridModel& state) {
+    done = state.set_read_only({row1, column1, row2, column2}, read_only);
+  });
   return done;
 }
 

@@ -36,7 +36,8 @@ const QColor header_face(240, 240, 240);
 
 }  // namespace
 
-GridItemModel::GridItemModel(GridModel grid, QObject* parent) : QAbstractTableModel(parent), grid_(std::move(grid)) {}
+GridItemModel::GridItemModel(GridModel grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(std::move(grid)) {}
 
 void GridItemModel::change(const std::function<void(GridModel&)>& change) {
   beginResetModel();
@@ -44,7 +45,9 @@ void GridItemModel::change(const std::function<void(GridModel&)>& change) {
   endResetModel();
 }
 
-int GridItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.row_count(); }
+int GridItemModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_.row_count();
+}
 int GridItemModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_.column_count();
 }

@@ -21,7 +21,8 @@ const QColor frame_colour(204, 204, 204);
 
 }  // namespace
 
-TabControl::TabControl(QWidget* parent, const QRect& place, const std::vector<GbkText>& titles, const QFont& font)
+TabControl::TabControl(QWidget* parent, const QRect& place, const std::vector<GbkText>& titles,
+                       const QFont& font)
     : QWidget(parent), bar_(new QTabBar(this)) {
   setGeometry(place);
   setFocusPolicy(Qt::NoFocus);

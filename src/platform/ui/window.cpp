@@ -44,7 +44,8 @@ void raise_window_event(const Window& window, const char* event, const std::func
 
 int clamp_window_coordinate(int value) { return std::clamp(value, -coordinate_limit, coordinate_limit); }
 
-Window::Window(WindowDefinition definition) : QWidget(nullptr, window_flags(definition)), definition_(std::move(definition)) {
+Window::Window(WindowDefinition definition)
+    : QWidget(nullptr, window_flags(definition)), definition_(std::move(definition)) {
   setWindowTitle(QString::fromStdString(gbk_to_utf8(definition_.caption)));
   setFixedSize(definition_.width, definition_.height);
   if (definition_.translucent) setAttribute(Qt::WA_TranslucentBackground);
@@ -90,7 +91,8 @@ void Window::note_position(QPoint place) {
 }
 
 bool Window::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && take_platform_activation(*this)) raise_window_event(*this, "got_focus", handlers.got_focus);
+  if (event->type() == QEvent::WindowActivate && take_platform_activation(*this))
+    raise_window_event(*this, "got_focus", handlers.got_focus);
   if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this);
   return QWidget::event(event);
 }

@@ -58,9 +58,8 @@ std::vector<Window*> windows_owned_by(const Window& owner) {
 
 std::unique_ptr<Window> take_from_layer(Window& window) {
   auto& windows = layer().windows;
-  const auto found = std::find_if(windows.begin(), windows.end(), [&](const LoadedWindow& entry) {
-    return entry.window.get() == &window;
-  });
+  const auto found = std::find_if(windows.begin(), windows.end(),
+                                  [&](const LoadedWindow& entry) { return entry.window.get() == &window; });
   if (found == windows.end()) return nullptr;
   auto taken = std::move(found->window);
   windows.erase(found);
@@ -180,7 +179,8 @@ void destroy_window(Window& window, bool at_once) {
     destroy_now(window);
     return;
   }
-  QMetaObject::invokeMethod(&window, [&window] { destroy_now(window); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &window, [&window] { destroy_now(window); }, Qt::QueuedConnection);
 }
 
 void run_message_loop() {
@@ -245,4 +245,6 @@ void show_fatal_error(OptionalArg<std::int32_t> error_number, const GbkText& mes
 int screen_width() { return QGuiApplication::primaryScreen()->geometry().width(); }
 int screen_height() { return QGuiApplication::primaryScreen()->geometry().height(); }
 
-void make_drag_handle(QWidget& handle, Window& window) { handle.installEventFilter(new DragFilter(handle, window)); }
+void make_drag_handle(QWidget& handle, Window& window) {
+  handle.installEventFilter(new DragFilter(handle, window));
+}

@@ -1,3 +1,5 @@
+#include "platform/ui/advanced_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -7,7 +9,6 @@
 
 #include "platform/grid/page_grid.h"
 #include "platform/runtime/code_page.h"
-#include "platform/ui/advanced_grid.h"
 #include "platform/ui/test_application.h"
 #include "platform/ui/window_layer.h"
 
@@ -31,7 +32,8 @@ class AdvancedGridTest : public testing::Test {
 
   void double_click(int row, int column) {
     const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
       QMouseEvent event(type, centre, grid->viewport()->mapToGlobal(centre), Qt::LeftButton,
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
       QCoreApplication::sendEvent(grid->viewport(), &event);
@@ -61,8 +63,8 @@ TEST_F(AdvancedGridTest, OnlyContentCellsStartAnEditOnDoubleClick) {
     int column;
     bool edits;
   };
-  const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, false}, {2, 0, false}, {3, 0, false},
-                        {1, 1, true},  {3, 1, true}};
+  const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, false}, {2, 0, false},
+                        {3, 0, false}, {1, 1, true},  {3, 1, true}};
   for (const Case& c : cases) {
     double_click(c.row, c.column);
     EXPECT_EQ(editor() != nullptr && editor()->isVisible(), c.edits) << c.row << "," << c.column;

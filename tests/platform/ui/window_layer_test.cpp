@@ -1,3 +1,5 @@
+#include "platform/ui/window_layer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/test_application.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_layer.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST_F(WindowLayer, EdgeWritesAreKeptWithinTheLimitsAndSameValueWritesRaiseNothi
     int expected;
     bool raises;
   };
-  const Case cases[] = {{40000, 32627, true}, {32627, 32627, false}, {-40000, -32627, true}, {-32627, -32627, false},
-                        {7, 7, true},         {7, 7, false}};
+  const Case cases[] = {{40000, 32627, true},    {32627, 32627, false}, {-40000, -32627, true},
+                        {-32627, -32627, false}, {7, 7, true},          {7, 7, false}};
   for (const Case& c : cases) {
     log.clear();
     window->set_window_left(c.written);
