@@ -6,47 +6,35 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
+#include <QBuffer>
 
 #include "app/builtin_base_pictures.h"
 #include "app/default_rows.h"
 #include "compose/account_template_window.h"
-#include "compose/page_composition.h"
 #include "compose/purchase_template_window.h"
 #include "compose/template_pictures.h"
-#include "platform/grid/page_grid.h"
-#include "platform/ui/advanced_grid.h"
-#include "platform/ui/picture_box.h"
-#include "platform/ui/picture_memory.h"
+#include "compose_fixture.h"
 #include "platform/ui/resource_bytes.h"
 #include "platform/ui/window_capture.h"
 
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "compose_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  keep_freed_picture_memory();  // as the program's start does
-  static QApplication app(argc, argv);
-  return app;
+// The default avatar link asks for the 100-pixel size.
+ByteSet avatar_of_100_pixels() {
+  const QImage avatar =
+      QImage(avatar_placeholder_resource).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  avatar.save(&buffer, "PNG");
+  return ByteSet(png.begin(), png.end());
 }
 
-struct Page {
-  AdvancedGrid grid{nullptr, QRect(0, 0, 248, 408), page_grid_definition()};
-  PictureBox preview{nullptr, QRect(9, 75, 600, 400)};
-  ByteSet item_picture;
-  CompositionServices services{[] { QCoreApplication::processEvents(); },
-                               [this](const GbkText&) { return item_picture; }};
-};
-
 void purchase_page(benchmark::State& state) {
-  application();
+  bench_application();
   PurchaseTemplateWindow window;
   window.set_base_picture(builtin_service_base_picture());
-  Page page;
+  BenchPage page;
   fill_service_grid_defaults(page.grid);
   page.item_picture = resource_bytes(purchase_icon_resource);
   for (auto _ : state) {
@@ -57,12 +45,12 @@ void purchase_page(benchmark::State& state) {
 }
 
 void account_page(benchmark::State& state) {
-  application();
+  bench_application();
   AccountTemplateWindow window;
   window.set_base_picture(builtin_account_base_picture());
-  Page page;
+  BenchPage page;
   fill_account_grid_defaults(page.grid);
-  page.item_picture = resource_bytes(avatar_placeholder_resource);
+  page.item_picture = avatar_of_100_pixels();
   for (auto _ : state) {
     compose_account_page(window, page.grid, page.services);
     page.preview.set_picture(capture_window_picture(&window));

@@ -29,6 +29,7 @@ class KitLabel : public QWidget {
   // A write redraws the label.
   void set_text(const GbkText& text);
   const GbkText& text() const { return text_; }
+  const KitLabelLook& look() const { return look_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Prints the benchmarks' medians as a short table, the side-by-side ratios
+and the program's memory. Arguments: Google Benchmark JSON files, then
+optionally the key/value file program_memory.sh wrote."""
+import json
+import sys
+
+medians = {}
+for path in sys.argv[1:]:
+    if not path.endswith(".json"):
+        continue
+    with open(path) as f:
+        data = json.load(f)
+    for run in data["benchmarks"]:
+        if run.get("aggregate_name") == "median" or (run.get("run_type") == "iteration" and run["run_name"] not in medians):
+            if run.get("error_occurred"):
+                medians[run["run_name"]] = None
+                continue
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+            medians[run["run_name"]] = run["real_time"] * scale
+
+print(f"{'benchmark':<55} {'median ms':>12}")
+for name, ms in medians.items():
+    print(f"{name:<55} {'failed' if ms is None else f'{ms:12.3f}':>12}")
+
+ours = medians.get("ours_grid_to_jpeg")
+others = {k: medians.get(k) for k in ("imagemagick_convert", "chromium_screenshot")}
+if ours:
+    print("\nside by side (same page, same inputs):")
+    for name, ms in others.items():
+        if ms:
+            print(f"  {name} / ours_grid_to_jpeg = {ms / ours:.1f}x")
+    fastest = min((ms for ms in others.values() if ms), default=None)
+    if fastest:
+        print(f"  fastest other / ours = {fastest / ours:.1f}x (aim: at least 10x)")
+
+for path in sys.argv[1:]:
+    if path.endswith(".json"):
+        continue
+    print("\nprogram memory (service unreachable):")
+    with open(path) as f:
+        for line in f:
+            key, value = line.split()
+            if key.endswith("_kb"):
+                print(f"  {key[:-3]:<45} {int(value) / 1024:8.1f} MB")
+            else:
+                print(f"  {key:<45} {value:>8}")

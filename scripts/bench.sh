@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what the benchmarks need, builds them in Release into build-bench/,
+# runs every benchmark under a virtual X server, measures the real program's
+# memory, and prints a short table of medians, the side-by-side ratios and the
+# memory figures. Raw results: build-bench/bench-results/.
+# Arguments are passed to every benchmark (e.g. --benchmark_filter=compose).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+# Only the side-by-side comparison needs Chromium; the default test path does not.
+if ! command -v chromium >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium
+fi
+
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAGE_MOCKUP_BENCH=ON >/dev/null
+cmake --build "$build" --target bench page-mockup
+
+results="$build/bench-results"
+rm -rf "$results" && mkdir -p "$results"
+echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), load $(cut -d' ' -f1-3 /proc/loadavg)" |
+  tee "$results/machine.txt"
+
+run_all() {
+  for bench in "$build"/bench/*_bench; do
+    name=$(basename "$bench")
+    echo "== $name" >&2
+    "$bench" --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" >"$results/$name.txt" 2>&1 ||
+      echo "$name failed: see $results/$name.txt" >&2
+  done
+  bench/program_memory.sh "$build/src/app/page-mockup" >"$results/memory.txt" || echo "program_memory failed" >&2
+}
+export -f run_all
+export build results
+# The start-up benchmark and the memory run use a real X display, as the program does.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'run_all "$@"' run_all "$@"
+
+python3 bench/bench_table.py "$results"/*.json "$results/memory.txt"
