@@ -23,6 +23,11 @@ expect_pixel "$work/main_window.png" $((window_x + 899)) $((window_y + 549)) "20
 expect_pixel "$work/main_window.png" $((window_x + 3)) $((window_y + 300)) "255,255,255"
 expect_pixel "$work/main_window.png" $((window_x + 200)) $((window_y + 75)) "100,100,100"
 
+# The service grid at (8, 32) on the tabs at (621, 8): its key column is drawn
+# as headers down to the tenth item row (11 rows of 24 pixels), white below.
+expect_pixel "$work/main_window.png" $((window_x + 632)) $((window_y + 300)) "240,240,240"
+expect_pixel "$work/main_window.png" $((window_x + 632)) $((window_y + 310)) "255,255,255"
+
 # The exit button, 128 x 32 at (8, 8).
 click_at 72 24
 wait_for_exit
