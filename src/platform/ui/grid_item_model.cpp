@@ -87,7 +87,8 @@ bool GridItemModel::setData(const QModelIndex& index, const QVariant& value, int
 
 Qt::ItemFlags GridItemModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  if (is_fixed(index)) return Qt::ItemIsEnabled;
+  // Fixed cells are headers: no edit, no selection, never the focus cell.
+  if (is_fixed(index)) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (grid_.is_cell_editable(index.row(), index.column())) flags |= Qt::ItemIsEditable;
   return flags;

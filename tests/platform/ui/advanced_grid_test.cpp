@@ -76,6 +76,17 @@ TEST_F(AdvancedGridTest, OnlyContentCellsStartAnEditOnDoubleClick) {
   }
 }
 
+TEST_F(AdvancedGridTest, FixedCellsNeverBecomeTheFocusCell) {
+  double_click(3, 1);
+  if (QLineEdit* line = editor(); line != nullptr) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &escape);
+  }
+  double_click(2, 0);
+  double_click(0, 1);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(3, 1));
+}
+
 TEST_F(AdvancedGridTest, AFinishedEditStoresTheTextMarksItChangedThenTellsTheHandler) {
   double_click(1, 1);
   type_and_press(QStringLiteral("新昵称"), Qt::Key_Return);
