@@ -18,7 +18,19 @@
 #include "platform/ui/activation_tracker.h"
 #include "platform/ui/picture_memory.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// _Exit skips the leak check a sanitizer build makes at exit; it is made here
+// instead, and a leak ends the process with the sanitizer's failure code.
+void check_for_leaks() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+}
 
 struct LoadedWindow {
   std::unique_ptr<Window> window;
@@ -218,6 +230,7 @@ void end_program(int exit_code) {
   }
   run_exit_routines();
   std::fflush(nullptr);
+  check_for_leaks();
   std::_Exit(exit_code);
 }
 

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# One whole session of the program, for the leak check of a sanitizer build:
+# start, compose the service page with its preview button, save it to the
+# desktop, copy it, back its grid up, import that backup through the open-file
+# dialog, look at the account page, and end with the exit button. Each step is
+# checked only as far as it must have run; the other scripts check the results.
+# The program runs from a copy in the work folder, since its backups go beside
+# the program file.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool xclip import convert
+
+# Every message box of this session is centred on the 1280 x 1024 screen with
+# its button's middle here.
+button_x=640
+button_y=554
+button_blue="60,150,255"
+
+wait_for_pixel() {
+  for _ in $(seq 1 100); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
+}
+
+# answer_message <what>: waits for the box, presses its button, waits for it to go.
+answer_message() {
+  wait_for_pixel "$button_x" "$button_y" "$button_blue" "$1"
+  xdotool mousemove --sync "$button_x" "$button_y" click 1
+  for _ in $(seq 1 100); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$button_x" "$button_y")" != "$button_blue" ] && return 0
+    sleep 0.1
+  done
+  fail "the $1 box stayed open after its button"
+}
+
+# Page tabs at (621, 8); a page's buttons relative to the tabs.
+tab_at() { click_at $((621 + $1)) 20; sleep 0.5; }
+preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
+save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
+import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
+
+rm -rf "$work" && mkdir -p "$work/run"
+run="$work/run"
+cp "$program" "$run/page-mockup" || fail "cannot copy the program"
+start_program "$run/page-mockup" "$work/session"
+main=$(find_window "PC澜舟充值中心")
+window_origin "$main"
+sleep 1
+
+preview_button
+sleep 0.5
+
+click_at 821 520 # 保存桌面
+answer_message "save to desktop"
+ls "$work/session/home/Desktop/"*.jpg >/dev/null 2>&1 || fail "nothing saved on the desktop"
+
+click_at 685 520 # 复制剪辑板
+answer_message "copy"
+xclip -selection clipboard -t image/png -o >"$work/clipboard.png" || fail "nothing on the clipboard"
+
+save_button
+answer_message "backup"
+backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
+[ -n "$backup" ] || fail "no backup file"
+
+import_button
+find_window "请选择文件" >/dev/null
+sleep 0.5
+printf '%s' "$backup" | xclip -selection clipboard
+xdotool key ctrl+v
+sleep 0.3
+xdotool key Return
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 && fail "the open-file dialog stayed open"
+preview_button
+sleep 0.5
+
+tab_at 190 # 我的账户, composed as it is shown
+tab_at 30
+
+click_at 72 24 # 退出软件
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
+echo "PASS: start, compose, save, copy, backup, import, account page, exit"
