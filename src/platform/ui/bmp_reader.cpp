@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include <QImageReader>
+
 namespace {
 
 constexpr std::uint32_t core_header_size = 12;  // the old OS/2 layout with 16-bit sizes
@@ -78,13 +80,21 @@ std::optional<BmpLayout> read_layout(const ByteSet& b) {
   return layout;
 }
 
+// Qt's readers refuse a picture whose pixels would need more than their
+// allocation limit; ours keeps the same bound, or a small file of one bit a
+// pixel could ask for gigabytes once decoded.
+bool within_allocation_limit(std::int64_t width, std::int64_t rows) {
+  const std::int64_t limit_mb = QImageReader::allocationLimit();
+  return limit_mb <= 0 || width * rows * 4 <= limit_mb * 1024 * 1024;
+}
+
 bool valid(const BmpLayout& l) {
   const bool known_bits =
       l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 24 || l.bits == 32;
   const bool masked_bits = l.compression == compression_rgb || l.bits == 16 || l.bits == 32;
   const std::int64_t rows = l.height < 0 ? -l.height : l.height;
   return known_bits && masked_bits && l.width > 0 && l.width <= max_side && rows > 0 && rows <= max_side &&
-         (l.bits > 8 || l.palette_count <= 256);
+         (l.bits > 8 || l.palette_count <= 256) && within_allocation_limit(l.width, rows);
 }
 
 // Scales a masked field to 0..255.
