@@ -3,25 +3,38 @@
 and the program's memory. Arguments: Google Benchmark JSON files, then
 optionally the key/value file program_memory.sh wrote."""
 import json
+import re
 import sys
 
+
+def short_name(run_name):
+    """The benchmark's name and arguments, without the run settings."""
+    parts = [p for p in run_name.split("/") if not re.match(r"(iterations|repeats):|real_time$|manual_time$", p)]
+    return "/".join(parts)
+
+
 medians = {}
+process_cpu = {}  # median CPU time of a spawned process, where one was
 for path in sys.argv[1:]:
     if not path.endswith(".json"):
         continue
     with open(path) as f:
         data = json.load(f)
     for run in data["benchmarks"]:
-        if run.get("aggregate_name") == "median" or (run.get("run_type") == "iteration" and run["run_name"] not in medians):
+        name = short_name(run["run_name"])
+        if run.get("aggregate_name") == "median" or (run.get("run_type") == "iteration" and name not in medians):
             if run.get("error_occurred"):
-                medians[run["run_name"]] = None
+                medians[name] = None
                 continue
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
-            medians[run["run_name"]] = run["real_time"] * scale
+            medians[name] = run["real_time"] * scale
+            if "process_cpu_ms" in run:
+                process_cpu[name] = run["process_cpu_ms"]
 
-print(f"{'benchmark':<55} {'median ms':>12}")
+print(f"{'benchmark (median of repetitions where repeated)':<55} {'median ms':>12} {'process CPU ms':>15}")
 for name, ms in medians.items():
-    print(f"{name:<55} {'failed' if ms is None else f'{ms:12.3f}':>12}")
+    cpu = f"{process_cpu[name]:15.0f}" if name in process_cpu else ""
+    print(f"{name:<55} {'failed' if ms is None else f'{ms:12.3f}':>12} {cpu}")
 
 ours = medians.get("ours_grid_to_jpeg")
 others = {k: medians.get(k) for k in ("imagemagick_convert", "chromium_screenshot")}

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ extern char** environ;
 struct ProcessResult {
   int exit_code = -1;  // -1: it did not start or did not end by itself
   std::string output;  // its standard output; its error output goes to /dev/null
+  double cpu_ms = 0;   // user and system time of it and the children it waited for
 };
 
 // extra_environment ("NAME=value" each) comes before ours, so it wins.
@@ -48,6 +50,9 @@ inline ProcessResult run_process(const std::vector<std::string>& arguments,
   for (ssize_t got; started && (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, got);
   close(pipe_ends[0]);
   int status = 0;
-  if (started && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  rusage usage{};
+  if (started && wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+  result.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
   return result;
 }

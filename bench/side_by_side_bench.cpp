@@ -196,7 +196,9 @@ void ours_grid_to_jpeg(benchmark::State& state) {
 void imagemagick_convert(benchmark::State& state) {
   Scene& page = scene();
   for (auto _ : state) {
-    if (run_process(page.convert).exit_code != 0) state.SkipWithError("convert failed");
+    const ProcessResult result = run_process(page.convert);
+    if (result.exit_code != 0) state.SkipWithError("convert failed");
+    state.counters["process_cpu_ms"] = result.cpu_ms;
   }
   check_picture(state, page.path("convert.jpg"));
 }
@@ -215,6 +217,7 @@ void chromium_screenshot(benchmark::State& state) {
          "--user-data-dir=" + profile->path().toStdString(), "--screenshot=" + screenshot, "--window-size=" + size,
          "file://" + page.path("page.html")});
     if (result.exit_code != 0) state.SkipWithError("chromium failed");
+    state.counters["process_cpu_ms"] = result.cpu_ms;
     state.PauseTiming();
     profile.reset();
     state.ResumeTiming();

@@ -76,6 +76,7 @@ void time_first_preview(benchmark::State& state, const std::string& service) {
       break;
     }
     state.SetIterationTime(std::strtod(result.output.c_str(), nullptr) / 1e9);
+    state.counters["process_cpu_ms"] = result.cpu_ms;  // the whole child, its quick end included
   }
 }
 
@@ -109,6 +110,9 @@ void loopback_service(benchmark::State& state) {
   const LoopbackServer server([&self](const RecordedRequest& request) { return loopback_answer(*self, request); });
   self = &server;
   time_first_preview(state, server.host_port());
+  // Three queries and three pictures per start when the stand-in was really used.
+  state.counters["requests_per_start"] =
+      static_cast<double>(server.request_count()) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(service_unreachable)

@@ -25,18 +25,6 @@ rm -rf "$results" && mkdir -p "$results"
 echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), load $(cut -d' ' -f1-3 /proc/loadavg)" |
   tee "$results/machine.txt"
 
-run_all() {
-  for bench in "$build"/bench/*_bench; do
-    name=$(basename "$bench")
-    echo "== $name" >&2
-    "$bench" --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" >"$results/$name.txt" 2>&1 ||
-      echo "$name failed: see $results/$name.txt" >&2
-  done
-  bench/program_memory.sh "$build/src/app/page-mockup" >"$results/memory.txt" || echo "program_memory failed" >&2
-}
-export -f run_all
-export build results
-# The start-up benchmark and the memory run use a real X display, as the program does.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'run_all "$@"' run_all "$@"
+xvfb-run -a -s "-screen 0 1280x1024x24" bench/run_benchmarks.sh "$build" "$results" "$@"
 
 python3 bench/bench_table.py "$results"/*.json "$results/memory.txt"
