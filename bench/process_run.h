@@ -47,12 +47,16 @@ inline ProcessResult run_process(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
   char buffer[4096];
-  for (ssize_t got; started && (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, got);
+  for (ssize_t got; started && (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+    result.output.append(buffer, got);
   close(pipe_ends[0]);
   int status = 0;
   rusage usage{};
-  if (started && wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+  if (started && wait4(child, &status, 0, &usage) == child && WIFEXITED(status))
+    result.exit_code = WEXITSTATUS(status);
+  const auto ms = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3;
+  };
   result.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
   return result;
 }

@@ -44,9 +44,7 @@ const std::string chromium_program = "chromium";
 
 std::string colour_text(const QColor& colour) { return colour.name(QColor::HexRgb).toStdString(); }
 
-std::string html_escaped(const QString& text) {
-  return text.toHtmlEscaped().toStdString();
-}
+std::string html_escaped(const QString& text) { return text.toHtmlEscaped().toStdString(); }
 
 // convert reads "%" escapes, a leading "@" as a file name and backslash escapes.
 std::string convert_escaped(const QString& text) {
@@ -60,8 +58,12 @@ std::string convert_escaped(const QString& text) {
 }
 
 std::string gravity(Qt::Alignment alignment) {
-  const std::string vertical = alignment & Qt::AlignTop ? "North" : alignment & Qt::AlignBottom ? "South" : "";
-  const std::string horizontal = alignment & Qt::AlignLeft ? "West" : alignment & Qt::AlignRight ? "East" : "";
+  const std::string vertical = alignment & Qt::AlignTop      ? "North"
+                               : alignment & Qt::AlignBottom ? "South"
+                                                             : "";
+  const std::string horizontal = alignment & Qt::AlignLeft    ? "West"
+                                 : alignment & Qt::AlignRight ? "East"
+                                                              : "";
   if (vertical.empty() && horizontal.empty()) return "Center";
   return vertical + horizontal;
 }
@@ -99,15 +101,20 @@ struct Scene {
     describe();
   }
 
-  std::string path(const std::string& name) const { return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString(); }
+  std::string path(const std::string& name) const {
+    return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
+  }
 
   // The controls bottom-up, as they are stacked.
   void describe() {
     convert = {convert_program, "-respect-parentheses"};
-    html = "<!doctype html><html><head><meta charset=\"utf-8\"><style>"
-           "body{margin:0;overflow:hidden;background:#000}img,div{position:absolute}"
-           "div{display:flex;overflow:hidden;line-height:1.2;font-family:\"" + font_family + "\"}"
-           "</style></head><body>";
+    html =
+        "<!doctype html><html><head><meta charset=\"utf-8\"><style>"
+        "body{margin:0;overflow:hidden;background:#000}img,div{position:absolute}"
+        "div{display:flex;overflow:hidden;line-height:1.2;font-family:\"" +
+        font_family +
+        "\"}"
+        "</style></head><body>";
     bool first = true;
     for (QObject* child : window.children()) {
       auto* widget = qobject_cast<QWidget*>(child);
@@ -145,9 +152,11 @@ struct Scene {
     const std::string file = path("picture" + std::to_string(pictures++) + ".png");
     QFile picture_file(QString::fromStdString(file));
     if (picture_file.open(QIODevice::WriteOnly))
-      picture_file.write(reinterpret_cast<const char*>(box.picture().data()), static_cast<qint64>(box.picture().size()));
+      picture_file.write(reinterpret_cast<const char*>(box.picture().data()),
+                         static_cast<qint64>(box.picture().size()));
     std::vector<std::string> source = {file};
-    if (box.image().size() != place.size()) source.insert(source.end(), {"-resize", size_text(place.size()) + "!"});
+    if (box.image().size() != place.size())
+      source.insert(source.end(), {"-resize", size_text(place.size()) + "!"});
     if (first && place == window.rect()) {
       convert.insert(convert.end(), source.begin(), source.end());
     } else {
@@ -178,7 +187,8 @@ Scene& scene() {
 // The job's picture exists and has the page's size.
 void check_picture(benchmark::State& state, const std::string& file) {
   const QImage picture(QString::fromStdString(file));
-  if (picture.size() != scene().window.size()) state.SkipWithError(("no page-sized picture in " + file).c_str());
+  if (picture.size() != scene().window.size())
+    state.SkipWithError(("no page-sized picture in " + file).c_str());
 }
 
 void ours_grid_to_jpeg(benchmark::State& state) {
@@ -187,7 +197,8 @@ void ours_grid_to_jpeg(benchmark::State& state) {
   const GbkText name = "ours.jpg";
   for (auto _ : state) {
     compose_purchase_page(page.window, page.page.grid, page.page.services);
-    if (save_picture_to_folder(capture_window_picture(&page.window), folder, name) != PictureOutputResult::done)
+    if (save_picture_to_folder(capture_window_picture(&page.window), folder, name) !=
+        PictureOutputResult::done)
       state.SkipWithError("save failed");
   }
   check_picture(state, page.path("ours.jpg"));
@@ -214,8 +225,8 @@ void chromium_screenshot(benchmark::State& state) {
     const ProcessResult result = run_process(
         {chromium_program, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--user-data-dir=" + profile->path().toStdString(), "--screenshot=" + screenshot, "--window-size=" + size,
-         "file://" + page.path("page.html")});
+         "--user-data-dir=" + profile->path().toStdString(), "--screenshot=" + screenshot,
+         "--window-size=" + size, "file://" + page.path("page.html")});
     if (result.exit_code != 0) state.SkipWithError("chromium failed");
     state.counters["process_cpu_ms"] = result.cpu_ms;
     state.PauseTiming();

@@ -38,7 +38,8 @@ namespace {
 constexpr std::string_view first_preview_flag = "--first-preview";
 
 std::int64_t monotonic_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -67,8 +68,8 @@ void time_first_preview(benchmark::State& state, const std::string& service) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string service_setting = std::string(web_service_host_variable) + "=" + service;
   for (auto _ : state) {
-    const ProcessResult result =
-        run_process({self, std::string(first_preview_flag), std::to_string(monotonic_ns())}, {service_setting});
+    const ProcessResult result = run_process(
+        {self, std::string(first_preview_flag), std::to_string(monotonic_ns())}, {service_setting});
     if (result.exit_code != 0) {
       state.SkipWithError(result.exit_code == 2   ? "no display"
                           : result.exit_code == 3 ? "no preview after start-up"
@@ -92,9 +93,8 @@ Response loopback_answer(const LoopbackServer& server, const RecordedRequest& re
   if (request.target.starts_with("/web_api/query.php")) {
     for (const auto& [title, path] : pages) {
       if (request.target.find(utf8_to_gbk(title)) == std::string::npos) continue;
-      return Response::text("HTTP/1.1 200 OK",
-                            "[{\"id\":\"1\",\"content\":\"http:\\/\\/127.0.0.1:" + std::to_string(server.port()) +
-                                "\\" + path + "\"}]");
+      return Response::text("HTTP/1.1 200 OK", "[{\"id\":\"1\",\"content\":\"http:\\/\\/127.0.0.1:" +
+                                                   std::to_string(server.port()) + "\\" + path + "\"}]");
     }
   }
   const ByteSet picture = request.target == "/service.png"   ? builtin_service_base_picture()
@@ -107,7 +107,8 @@ Response loopback_answer(const LoopbackServer& server, const RecordedRequest& re
 
 void loopback_service(benchmark::State& state) {
   const LoopbackServer* self = nullptr;
-  const LoopbackServer server([&self](const RecordedRequest& request) { return loopback_answer(*self, request); });
+  const LoopbackServer server(
+      [&self](const RecordedRequest& request) { return loopback_answer(*self, request); });
   self = &server;
   time_first_preview(state, server.host_port());
   // Three queries and three pictures per start when the stand-in was really used.
@@ -131,7 +132,8 @@ BENCHMARK(loopback_service)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && argv[1] == first_preview_flag) return run_to_first_preview(argc, argv, std::atoll(argv[2]));
+  if (argc == 3 && argv[1] == first_preview_flag)
+    return run_to_first_preview(argc, argv, std::atoll(argv[2]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
