@@ -44,6 +44,22 @@ void purchase_page(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(page.preview.picture().size());
 }
 
+// What a tab change or an activation does on the service page: the base
+// picture put into the template again (and decoded), then the composition.
+void purchase_page_with_base_picture(benchmark::State& state) {
+  bench_application();
+  PurchaseTemplateWindow window;
+  const ByteSet base_picture = builtin_service_base_picture();
+  BenchPage page;
+  fill_service_grid_defaults(page.grid);
+  page.item_picture = resource_bytes(purchase_icon_resource);
+  for (auto _ : state) {
+    window.set_base_picture(base_picture);
+    compose_purchase_page(window, page.grid, page.services);
+    page.preview.set_picture(capture_window_picture(&window));
+  }
+}
+
 void account_page(benchmark::State& state) {
   bench_application();
   AccountTemplateWindow window;
@@ -59,6 +75,11 @@ void account_page(benchmark::State& state) {
 }
 
 BENCHMARK(purchase_page)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(purchase_page_with_base_picture)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(15)
