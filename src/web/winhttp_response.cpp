@@ -1,12 +1,14 @@
 #include "web/winhttp_response.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/text_commands.h"
 #include "web/com_scope.h"
 #include "web/cookie_list.h"
 #include "web/large_buffer.h"
+#include "web/set_cookie_header.h"
 #include "web/text_between.h"
 #include "web/winhttp_failure.h"
 
@@ -14,18 +16,6 @@ namespace {
 
 constexpr const char* kCharsetPattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
 constexpr int kCharsetWindow = 1024;
-
-GbkText replaced_ignoring_case(const GbkText& text, std::string_view from, std::string_view to) {
-  GbkText result;
-  int start = 1;
-  for (int found; (found = find_text(text, from, start, true)) != -1;
-       start = found + static_cast<int>(from.size())) {
-    result.append(text, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(found - start));
-    result += to;
-  }
-  result.append(text, static_cast<std::size_t>(start - 1));
-  return result;
-}
 
 GbkText text_before_zero(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
@@ -41,17 +31,11 @@ GbkText status_of(const GbkText& header_block) {
   return end == -1 ? GbkText() : text_mid(header_block, 10, end - 10);
 }
 
-GbkText cookie_item(const GbkText& line) {
-  const GbkText item = find_text(line, ";") != -1 ? text_between(line, "Set-Cookie:", ";")
-                                                  : replace_all(line, "Set-Cookie:", "");
-  return trim_text(item);
-}
-
 // Reads the lines of the header block into the outputs, one pass of events after each.
 void take_header_lines(const GbkText& header_block, GbkText& received, GbkText& location,
                        const ProcessEvents& process_events) {
   for (const GbkText& line : split_text(header_block, "\r\n")) {
-    if (find_text(line, "Set-Cookie") != -1) received += cookie_item(line) + "; ";
+    if (std::optional<GbkText> item = set_cookie_item(line)) received += *item + "; ";
     if (line.size() >= 10 && to_lower_case(text_left(line, 10)) == "location: ") location = line.substr(10);
     if (process_events) process_events();
   }
@@ -78,7 +62,7 @@ GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestO
   if (response.read_failed) status = winhttp_failure_text(WinHttpFailure::read);
   raw_headers = response.header_block;
   status = status_of(raw_headers);
-  raw_headers = replaced_ignoring_case(raw_headers, "Set-Cookie", "Set-Cookie");
+  raw_headers = normalise_set_cookie_names(raw_headers);
   received.clear();
   take_header_lines(raw_headers, received, location, process_events);
   const bool cookies_given = options.cookies.given && options.cookies.value != nullptr;
