@@ -18,7 +18,15 @@
 #include "platform/ui/activation_tracker.h"
 #include "platform/ui/picture_memory.h"
 
+// g++ tells an address-sanitized build by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define LEAK_CHECK_AT_END 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAK_CHECK_AT_END 1
+#endif
+#endif
+#if defined(LEAK_CHECK_AT_END)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -27,7 +35,7 @@ namespace {
 // _Exit skips the leak check a sanitizer build makes at exit; it is made here
 // instead, and a leak ends the process with the sanitizer's failure code.
 void check_for_leaks() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LEAK_CHECK_AT_END)
   __lsan_do_leak_check();
 #endif
 }
