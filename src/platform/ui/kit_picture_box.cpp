@@ -11,25 +11,36 @@ KitPictureBox::KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode
 }
 
 void KitPictureBox::set_picture(ByteSet picture) {
+  // Every page switch writes the base picture again; the same bytes need no
+  // second decode.
+  if (picture == picture_) return;
   picture_ = std::move(picture);
-  // Kept in the format the painter draws fastest.
-  const QImage decoded = decode_picture(picture_);
-  image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+  image_.reset();
   update();
 }
 
+const QImage& KitPictureBox::image() const {
+  // Decoded when first drawn or measured, so a template that is not composed
+  // yet costs no decode at start. Kept in the format the painter draws fastest.
+  if (!image_) {
+    const QImage decoded = decode_picture(picture_);
+    image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                               : QImage::Format_RGB32);
+  }
+  return *image_;
+}
+
 QRect KitPictureBox::picture_place() const {
-  if (image_.isNull()) return {};
+  if (image().isNull()) return {};
   if (mode_ == KitDisplayMode::stretch) return rect();
-  QSize size = image_.size();
+  QSize size = image().size();
   if (size.width() > width() || size.height() > height()) size.scale(this->size(), Qt::KeepAspectRatio);
   return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
 void KitPictureBox::paintEvent(QPaintEvent* /*event*/) {
-  if (image_.isNull()) return;
+  if (image().isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(picture_place(), image_);
+  painter.drawImage(picture_place(), image());
 }

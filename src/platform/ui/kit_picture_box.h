@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "platform/runtime/byte_set.h"
 
@@ -20,10 +21,11 @@ class KitPictureBox : public QWidget {
  public:
   KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode mode, ByteSet picture = {});
 
-  // Keeps its own copy, decodes it and redraws.
+  // Keeps its own copy and redraws; the bytes are decoded when first needed.
   void set_picture(ByteSet picture);
   const ByteSet& picture() const { return picture_; }
-  const QImage& image() const { return image_; }
+  // The decoded picture; a null image when the bytes do not decode.
+  const QImage& image() const;
 
   // Where the picture stands inside the box under the display mode.
   QRect picture_place() const;
@@ -34,5 +36,5 @@ class KitPictureBox : public QWidget {
  private:
   KitDisplayMode mode_;
   ByteSet picture_;
-  QImage image_;
+  mutable std::optional<QImage> image_;  // decoded on first use
 };
