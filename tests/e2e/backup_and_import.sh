@@ -11,32 +11,6 @@ work=$2
 . "$(dirname "$0")/e2e_lib.sh"
 need xdotool xclip import convert od iconv
 
-# The message box, 600 x 120, centred on the 1280 x 1024 screen; its button's
-# middle.
-button_x=640
-button_y=554
-button_blue="60,150,255"
-
-wait_for_pixel() {
-  for _ in $(seq 1 50); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
-}
-
-close_message() {
-  cp "$work/now.png" "$work/$1.png"
-  xdotool mousemove --sync "$button_x" "$button_y" click 1
-  for _ in $(seq 1 50); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$button_x" "$button_y")" != "$button_blue" ] && return 0
-    sleep 0.1
-  done
-  fail "the message box stayed open after its button"
-}
-
 # The row count R of a grid file: the int32 at byte 12.
 rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
 
@@ -59,7 +33,7 @@ sleep 0.5
 # 我的账户, then its 保存.
 tab_at 190
 save_button
-wait_for_pixel "$button_x" "$button_y" "$button_blue" "the backup message"
+wait_for_message "the backup message"
 close_message account_backup_message
 mapfile -t files < <(backup_files)
 [ "${#files[@]}" = 1 ] || fail "expected one backup file, found ${#files[@]}"
@@ -91,7 +65,7 @@ screenshot "$work/imported.png"
 # The service grid now holds the account page's rows: a backup of it says so.
 sleep 1.1
 save_button
-wait_for_pixel "$button_x" "$button_y" "$button_blue" "the second backup message"
+wait_for_message "the second backup message"
 close_message service_backup_message
 service_file=$(backup_files | tail -n 1)
 [ "$service_file" != "$account_file" ] || fail "no second backup file"

@@ -59,21 +59,11 @@ window_origin "$main"
 probe_x=$((window_x + 10 + 6))
 probe_y=$((window_y + 76 + 390))
 
-# wait_for_preview <colour> <what>
-wait_for_preview() {
-  for _ in $(seq 1 50); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$probe_x" "$probe_y")" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2: preview shows $(pixel "$work/now.png" "$probe_x" "$probe_y"), expected $1"
-}
-
-wait_for_preview "255,0,255" "service page over its downloaded picture"
+wait_for_pixel "$probe_x" "$probe_y" "255,0,255" "service page over its downloaded picture"
 cp "$work/now.png" "$work/service.png"
 
 click_at 800 20  # the 我的账户 tab
-wait_for_preview "0,192,0" "account page over its downloaded picture"
+wait_for_pixel "$probe_x" "$probe_y" "0,192,0" "account page over its downloaded picture"
 cp "$work/now.png" "$work/account.png"
 
 click_at 728 20  # the 游戏充值 tab: its link led to an error page

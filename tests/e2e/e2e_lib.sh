@@ -72,3 +72,38 @@ wait_for_exit() {
   kill "$program_pid"
   fail "the program did not end within 10 s"
 }
+
+# wait_for_pixel <x> <y> <colour> <what>: screenshots into $work/now.png until
+# the pixel has the colour (10 s at most).
+wait_for_pixel() {
+  for _ in $(seq 1 100); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
+}
+
+# The message box is centred on the 1280 x 1024 screen and 120 pixels high;
+# whatever its width, the middle of its button stands here, in the button's blue.
+message_button_x=640
+message_button_y=554
+message_button_blue="60,150,255"
+
+# wait_for_message <what>: waits until a message box shows its button.
+wait_for_message() {
+  wait_for_pixel "$message_button_x" "$message_button_y" "$message_button_blue" "$1"
+}
+
+# close_message <shot name>: keeps the screenshot of the open box as
+# $work/<shot name>.png, presses its button and waits for the box to go.
+close_message() {
+  cp "$work/now.png" "$work/$1.png"
+  xdotool mousemove --sync "$message_button_x" "$message_button_y" click 1
+  for _ in $(seq 1 100); do
+    screenshot "$work/now.png"
+    [ "$(pixel "$work/now.png" "$message_button_x" "$message_button_y")" != "$message_button_blue" ] && return 0
+    sleep 0.1
+  done
+  fail "the message box stayed open after its button"
+}

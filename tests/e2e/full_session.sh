@@ -12,33 +12,6 @@ work=$2
 . "$(dirname "$0")/e2e_lib.sh"
 need xdotool xclip import convert
 
-# Every message box of this session is centred on the 1280 x 1024 screen with
-# its button's middle here.
-button_x=640
-button_y=554
-button_blue="60,150,255"
-
-wait_for_pixel() {
-  for _ in $(seq 1 100); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
-}
-
-# answer_message <what>: waits for the box, presses its button, waits for it to go.
-answer_message() {
-  wait_for_pixel "$button_x" "$button_y" "$button_blue" "$1"
-  xdotool mousemove --sync "$button_x" "$button_y" click 1
-  for _ in $(seq 1 100); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$button_x" "$button_y")" != "$button_blue" ] && return 0
-    sleep 0.1
-  done
-  fail "the $1 box stayed open after its button"
-}
-
 # Page tabs at (621, 8); a page's buttons relative to the tabs.
 tab_at() { click_at $((621 + $1)) 20; sleep 0.5; }
 preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
@@ -57,15 +30,18 @@ preview_button
 sleep 0.5
 
 click_at 821 520 # 保存桌面
-answer_message "save to desktop"
+wait_for_message "save to desktop"
+close_message save_message
 ls "$work/session/home/Desktop/"*.jpg >/dev/null 2>&1 || fail "nothing saved on the desktop"
 
 click_at 685 520 # 复制剪辑板
-answer_message "copy"
+wait_for_message "copy"
+close_message copy_message
 xclip -selection clipboard -t image/png -o >"$work/clipboard.png" || fail "nothing on the clipboard"
 
 save_button
-answer_message "backup"
+wait_for_message "backup"
+close_message backup_message
 backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
 [ -n "$backup" ] || fail "no backup file"
 

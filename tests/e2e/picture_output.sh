@@ -9,33 +9,6 @@ work=$2
 . "$(dirname "$0")/e2e_lib.sh"
 need xdotool xclip import convert identify
 
-# The message box, 400 x 120, centred on the 1280 x 1024 screen.
-box_x=440
-box_y=452
-button_blue="60,150,255"
-
-# wait_for_pixel <x> <y> <colour> <what>: screenshots until the pixel has the colour.
-wait_for_pixel() {
-  for _ in $(seq 1 50); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
-}
-
-# close_message <shot name>: keeps a screenshot of the open box, presses its button.
-close_message() {
-  cp "$work/now.png" "$work/$1.png"
-  xdotool mousemove --sync $((box_x + 200)) $((box_y + 102)) click 1
-  for _ in $(seq 1 50); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" $((box_x + 200)) $((box_y + 102)))" != "$button_blue" ] && return 0
-    sleep 0.1
-  done
-  fail "the message box stayed open after its button"
-}
-
 start_program "$program" "$work"
 main=$(find_window "PC澜舟充值中心")
 window_origin "$main"
@@ -54,7 +27,7 @@ done
 
 # 保存桌面 (128 x 32 at (757, 504))
 click_at 821 520
-wait_for_pixel $((box_x + 200)) $((box_y + 102)) "$button_blue" "the save message"
+wait_for_message "the save message"
 saved=$(ls "$work/home/Desktop")
 [[ "$saved" =~ ^PC澜舟充值中心_[0-9]{13}\.jpg$ ]] || fail "desktop holds \"$saved\""
 read -r format width height < <(identify -format '%m %w %h\n' "$work/home/Desktop/$saved")
@@ -68,7 +41,7 @@ awk '{ exit !($1 > 0.02) }' "$work/tail_spread.txt" || fail "no breadcrumb text 
 
 # 复制剪辑板 (128 x 32 at (621, 504))
 click_at 685 520
-wait_for_pixel $((box_x + 200)) $((box_y + 102)) "$button_blue" "the copy message"
+wait_for_message "the copy message"
 xclip -selection clipboard -t image/png -o >"$work/clipboard.png" || fail "nothing on the clipboard"
 read -r width height < <(identify -format '%w %h\n' "$work/clipboard.png")
 [ "$width $height" = "1280 916" ] || fail "clipboard picture is $width x $height"
