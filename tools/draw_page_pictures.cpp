@@ -4,6 +4,8 @@
 //   draw_page_pictures <assets folder>
 // Run it again after changing a picture and commit what it writes.
 
+#include "asset_generator.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -191,28 +193,14 @@ QImage main_window_outline() {
   return image;
 }
 
-bool save(const QImage& image, const QString& path) {
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "draw_page_pictures: cannot write %s\n", qPrintable(path));
-  return false;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_page_pictures <assets folder>\n");
-    return 2;
-  }
-  const QDir assets(QString::fromLocal8Bit(argv[1]));
-  if (!assets.mkpath("base_pictures") || !assets.mkpath("main_window")) return 1;
-  const bool ok =
-      save(main_window_outline(), assets.filePath("main_window/outline.png")) &&
-      save(purchase_page(1, brand_blue, "服务开通结果"), assets.filePath("base_pictures/service_base.png")) &&
-      save(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"),
-           assets.filePath("base_pictures/game_base.png")) &&
-      save(account_page(), assets.filePath("base_pictures/account_base.png"));
-  return ok ? 0 : 1;
+  return run_asset_generator(argc, argv, {"base_pictures", "main_window"}, [](const QDir& assets) {
+    return save_png(main_window_outline(), assets.filePath("main_window/outline.png")) &&
+           save_png(purchase_page(1, brand_blue, "服务开通结果"), assets.filePath("base_pictures/service_base.png")) &&
+           save_png(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"), assets.filePath("base_pictures/game_base.png")) &&
+           save_png(account_page(), assets.filePath("base_pictures/account_base.png"));
+  });
 }

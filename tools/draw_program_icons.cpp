@@ -5,6 +5,8 @@
 //
 // Usage: draw_program_icons <output folder>   (writes default_icon_<size>.png)
 
+#include "asset_generator.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -104,21 +106,10 @@ QImage draw_icon(int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-    return 2;
-  }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  if (!folder.exists() && !QDir().mkpath(folder.path())) {
-    std::fprintf(stderr, "cannot make %s\n", argv[1]);
-    return 1;
-  }
-  for (int size : icon_sizes) {
-    const QString path = folder.filePath(QStringLiteral("default_icon_%1.png").arg(size));
-    if (!draw_icon(size).save(path, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      return 1;
+  return run_asset_generator(argc, argv, {"icons"}, [](const QDir& assets) {
+    for (int size : icon_sizes) {
+      if (!save_png(draw_icon(size), assets.filePath(QStringLiteral("icons/default_icon_%1.png").arg(size)))) return false;
     }
-  }
-  return 0;
+    return true;
+  });
 }

@@ -3,6 +3,8 @@
 //   template_assets <assets folder>
 // Run it again after changing a picture and commit what it writes.
 
+#include "asset_generator.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -195,31 +197,18 @@ std::vector<std::uint8_t> message_chime() {
   return wav;
 }
 
-bool save(const QImage& image, const QString& path) {
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "template_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: template_assets <assets folder>\n");
-    return 2;
-  }
-  const QDir assets(QString::fromLocal8Bit(argv[1]));
-  if (!assets.mkpath("templates") || !assets.mkpath("message")) return 1;
-  bool ok = save(service_icon(), assets.filePath("templates/purchase_icon.png")) &&
-            save(agree_tick(), assets.filePath("templates/agree_tick.png")) &&
-            save(account_captions(), assets.filePath("templates/account_captions.png")) &&
-            save(avatar_placeholder(), assets.filePath("templates/avatar_placeholder.png")) &&
-            save(message_shadow(), assets.filePath("message/message_shadow.png"));
-  const std::vector<std::uint8_t> chime = message_chime();
-  std::ofstream sound(assets.filePath("message/message_sound.wav").toStdString(), std::ios::binary);
-  sound.write(reinterpret_cast<const char*>(chime.data()), static_cast<std::streamsize>(chime.size()));
-  ok = ok && static_cast<bool>(sound);
-  return ok ? 0 : 1;
+  return run_asset_generator(argc, argv, {"templates", "message"}, [](const QDir& assets) {
+    const std::vector<std::uint8_t> chime = message_chime();
+    std::ofstream sound(assets.filePath("message/message_sound.wav").toStdString(), std::ios::binary);
+    sound.write(reinterpret_cast<const char*>(chime.data()), static_cast<std::streamsize>(chime.size()));
+    return save_png(service_icon(), assets.filePath("templates/purchase_icon.png")) &&
+           save_png(agree_tick(), assets.filePath("templates/agree_tick.png")) &&
+           save_png(account_captions(), assets.filePath("templates/account_captions.png")) &&
+           save_png(avatar_placeholder(), assets.filePath("templates/avatar_placeholder.png")) &&
+           save_png(message_shadow(), assets.filePath("message/message_shadow.png")) && static_cast<bool>(sound);
+  });
 }
