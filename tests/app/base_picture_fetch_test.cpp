@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_test_application.h"
+#include "support/qt_test_application.h"
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "support/loopback_server.h"
@@ -32,7 +32,7 @@ bool target_names(const RecordedRequest& request, const char* utf8_title) {
 class BasePictureFetch : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensure_app_test_application();
+    ensure_test_application();
     init_program_globals();
     setenv("PAGE_MOCKUP_SERVICE", server.host_port().c_str(), 1);
   }
@@ -77,7 +77,7 @@ TEST_F(BasePictureFetch, AsksInTheOrderServiceAccountGameEachQueryBeforeItsDownl
 }
 
 TEST(BasePictureFetchOffline, AnUnreachableServiceLeavesEveryPageEmpty) {
-  ensure_app_test_application();
+  ensure_test_application();
   init_program_globals();
   setenv("PAGE_MOCKUP_SERVICE", ("127.0.0.1:" + std::to_string(unused_loopback_port())).c_str(), 1);
   fetch_base_pictures();

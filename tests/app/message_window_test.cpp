@@ -12,7 +12,7 @@
 #include "app/message_window_geometry.h"
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 #include "platform/ui/window_layer.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include "app/main_window.h"
 #include "app/program_entry.h"
-#include "app_test_application.h"
+#include "support/qt_test_application.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/window_layer.h"
 
 namespace {
 
 StartedProgram start() {
-  ensure_app_test_application();
+  ensure_test_application();
   StartedProgram program;
   set_window_event_trace([&program](const Window& window, const char* event) {
     program.start_up_events.push_back(std::string(window.metaObject()->className()) + ":" + event);

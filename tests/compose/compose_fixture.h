@@ -11,7 +11,7 @@
 #include "platform/grid/page_grid.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/advanced_grid.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 
 // Helpers of the composition tests: page grids from UTF-8 rows, pictures as
 // encoded bytes, and looking at captured pixels.

@@ -9,7 +9,7 @@
 
 #include "platform/grid/page_grid.h"
 #include "platform/runtime/code_page.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 #include "platform/ui/window_layer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/kit_label.h"
 #include "platform/ui/kit_picture_box.h"
 #include "platform/ui/kit_skinned_window.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 
 namespace {
 

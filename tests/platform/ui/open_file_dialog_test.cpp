@@ -10,7 +10,7 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/file_dialog_answer.h"
 #include "platform/ui/modal_answerer.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/code_page.h"
-#include "platform/ui/test_application.h"
+#include "support/qt_test_application.h"
 #include "platform/ui/window.h"
 
 namespace {
