@@ -7,6 +7,7 @@
 #include "platform/ui/kit_skinned_window.h"
 #include "platform/ui/resource_bytes.h"
 #include "platform/ui/sound_player.h"
+#include "platform/ui/translucency.h"
 #include "platform/ui/window_layer.h"
 
 namespace {
@@ -77,7 +78,10 @@ void message_window_created(MessageWindow& window) {
   const ProgramGlobals& globals = program_globals();
   const int width = globals.message_width;
   const int height = globals.message_height;
-  window.frame_window = load_window(std::make_unique<MessageFrameWindow>(), &window);
+  // Without a compositor the shadow's soft edge would show as a black band.
+  if (desktop_blends_translucent_windows()) {
+    window.frame_window = load_window(std::make_unique<MessageFrameWindow>(), &window);
+  }
   window.message_confirm_button->set_caption(globals.message_button_caption);
   window.message_label->set_text(globals.message_text);
   window.set_window_width(width);
