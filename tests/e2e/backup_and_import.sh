@@ -17,17 +17,7 @@ rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
 # backup_files: every backup file under the program's folder, newest last.
 backup_files() { find "$run/备份" -name "备份数据_1.data" -printf '%T@ %p\n' 2>/dev/null | sort -n | cut -d' ' -f2-; }
 
-# Page tabs at (621, 8); a page's buttons relative to the tabs.
-tab_at() { click_at $((621 + $1)) 20; sleep 0.3; }
-save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
-import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
-
-rm -rf "$work" && mkdir -p "$work/run"
-run="$work/run"
-cp "$program" "$run/page-mockup" || fail "cannot copy the program"
-start_program "$run/page-mockup" "$work/session"
-main=$(find_window "PC澜舟充值中心")
-window_origin "$main"
+start_program_copy "$program" "$work"
 sleep 0.5
 
 # 我的账户, then its 保存.

@@ -12,18 +12,7 @@ work=$2
 . "$(dirname "$0")/e2e_lib.sh"
 need xdotool xclip import convert
 
-# Page tabs at (621, 8); a page's buttons relative to the tabs.
-tab_at() { click_at $((621 + $1)) 20; sleep 0.5; }
-preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
-save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
-import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
-
-rm -rf "$work" && mkdir -p "$work/run"
-run="$work/run"
-cp "$program" "$run/page-mockup" || fail "cannot copy the program"
-start_program "$run/page-mockup" "$work/session"
-main=$(find_window "PC澜舟充值中心")
-window_origin "$main"
+start_program_copy "$program" "$work"
 sleep 1
 
 preview_button
