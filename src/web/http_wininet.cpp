@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/optional_arg.h"
 #include "platform/runtime/text_commands.h"
 #include "web/cookie_list.h"
 #include "web/curl_handle.h"
 #include "web/set_cookie_header.h"
 #include "web/url_parts.h"
-#include "web/winhttp_request_options.h"
 #include "web/wininet_request_setup.h"
 
 namespace {

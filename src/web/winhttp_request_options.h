@@ -34,9 +34,3 @@ struct WinHttpRequestOptions {
 inline long winhttp_timeout_ms(const OptionalArg<int>& timeout_seconds) {
   return timeout_seconds.value > 0 ? static_cast<long>(timeout_seconds.value) * 1000 : 30000;
 }
-
-// The caller's variable behind an output, or the spare one when the output was omitted.
-template <typename T>
-T& output_of(const OptionalArg<T*>& output, T& spare) {
-  return output.given && output.value != nullptr ? *output.value : spare;
-}

@@ -15,3 +15,10 @@ struct OptionalArg {
 
   T value_or(T fallback) const { return given ? value : std::move(fallback); }
 };
+
+// The caller's variable behind an output argument, or the spare one when the
+// output was left out, so a routine writes its outputs the same way either way.
+template <typename T>
+T& output_of(const OptionalArg<T*>& output, T& spare) {
+  return output.given && output.value != nullptr ? *output.value : spare;
+}
