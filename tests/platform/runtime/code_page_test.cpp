@@ -35,9 +35,6 @@ TEST(CodePage, UnknownCharsetIsReported) {
   EXPECT_EQ(convert_charset("\xE4\xB8\xAD", "utf-8", "CP936"), kZhong);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(CodePage, LoneSurrogateKeepsTheRestAligned) {
   // A lone high surrogate followed by "ab" in UTF-16LE.
@@ -50,6 +47,13 @@ TEST(CodePage, ConvertersAreReusedWithoutLeakingState) {
     EXPECT_EQ(gbk_to_utf8("\xD6\xD0\xFF"), "\xE4\xB8\xAD?");
     EXPECT_EQ(utf8_to_gbk("x\xE4\xB8"), "x??");  // each byte of an incomplete sequence
   }
+}
+
+
+TEST(CodePage, LoneSurrogateHalvesBecomeOneQuestionMarkEach) {
+  EXPECT_EQ(utf16_to_gbk(u"a\xD800"), "a?");              // high half at the end
+  EXPECT_EQ(utf16_to_gbk(u"\xDC00" "b"), "?b");           // low half alone
+  EXPECT_EQ(utf16_to_gbk(u"\xD83D\xDE00" "c"), "?c");     // a whole pair GBK cannot hold
 }
 
 }  // namespace
