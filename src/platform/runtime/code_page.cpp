@@ -23,7 +23,8 @@ iconv_t converter(const std::string& from, const std::string& to) {
   auto [entry, inserted] = converters.try_emplace({from, to});
   if (inserted) {
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
-    if (cd != reinterpret_cast<iconv_t>(-1)) entry->second.reset(cd);
+    // iconv_open reports failure as (iconv_t)-1.
+    if (cd != reinterpret_cast<iconv_t>(-1)) entry->second.reset(cd);  // NOLINT(performance-no-int-to-ptr)
   }
   iconv_t cd = entry->second.get();
   if (cd) iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for every text

@@ -28,9 +28,11 @@ bool x11_has_compositing_manager(xcb_connection_t* connection, int screen) {
 }  // namespace
 
 bool desktop_blends_translucent_windows() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr) return true;  // Wayland, offscreen and the rest compose windows themselves
-  xcb_connection_t* connection = x11->connection();
+  // Wayland, offscreen and the rest compose windows themselves.
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return true;
   const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
   for (int screen = 0; screen < screens; ++screen) {
     if (x11_has_compositing_manager(connection, screen)) return true;

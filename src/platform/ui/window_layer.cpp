@@ -108,7 +108,7 @@ Window* layer_window(QWidget* widget) {
 
 // A modal window ends; its owner, or whichever window was active before it,
 // becomes active again and hears of it as any activation.
-void run_modal_loop(Window& window, QPointer<Window> previous) {
+void run_modal_loop(Window& window, const QPointer<Window>& previous) {
   QEventLoop loop;
   QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
   loop.exec();
