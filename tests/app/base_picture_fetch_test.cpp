@@ -33,7 +33,6 @@ class BasePictureFetch : public ::testing::Test {
  protected:
   void SetUp() override {
     ensure_test_application();
-    init_program_globals();
     setenv("PAGE_MOCKUP_SERVICE", server.host_port().c_str(), 1);
   }
   void TearDown() override { unsetenv("PAGE_MOCKUP_SERVICE"); }
@@ -78,7 +77,6 @@ TEST_F(BasePictureFetch, AsksInTheOrderServiceAccountGameEachQueryBeforeItsDownl
 
 TEST(BasePictureFetchOffline, AnUnreachableServiceLeavesEveryPageEmpty) {
   ensure_test_application();
-  init_program_globals();
   setenv("PAGE_MOCKUP_SERVICE", ("127.0.0.1:" + std::to_string(unused_loopback_port())).c_str(), 1);
   fetch_base_pictures();
   unsetenv("PAGE_MOCKUP_SERVICE");

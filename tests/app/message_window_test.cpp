@@ -48,10 +48,7 @@ TEST(MessageStyle, SixColoursPerStyleInTheirOrder) {
 // its button; show_message_window must return after that.
 class OpenBox : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ensure_test_application();
-    init_program_globals();
-  }
+  static void SetUpTestSuite() { ensure_test_application(); }
 
   static MessageWindow* open_box() {
     for (QWidget* widget : QApplication::topLevelWidgets())
