@@ -10,7 +10,6 @@
 
 #include "app/message_style.h"
 #include "app/message_window_geometry.h"
-#include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "support/qt_test_application.h"
 #include "platform/ui/window_layer.h"
