@@ -12,11 +12,11 @@
 
 namespace {
 
-const std::string kSought = "|end\xD6\xD0";  // "|end中"
+const std::string sought = "|end\xD6\xD0";  // "|end中"
 
 std::string mixed_text(std::size_t size) {
-  static const std::string pieces[] = {"abc ", "\xD6\xD0", "\x81|",         "|x", "\xCE\xC4\xB1\xBE",
-                                       "Zy9=", "\xA1\xA1", "\x81" + kSought};
+  static const std::string pieces[] = {"abc ", "\xD6\xD0", "\x81|",        "|x", "\xCE\xC4\xB1\xBE",
+                                       "Zy9=", "\xA1\xA1", "\x81" + sought};
   std::string text;
   text.reserve(size + 16);
   for (std::size_t i = 0; text.size() < size; ++i) text += pieces[i % std::size(pieces)];
@@ -26,10 +26,10 @@ std::string mixed_text(std::size_t size) {
 void run(benchmark::State& state, bool present, bool ignore_case) {
   const auto size = static_cast<std::size_t>(state.range(0));
   std::string text = mixed_text(size - 64);
-  if (present) text += kSought;  // near the end, at a character start
+  if (present) text += sought;  // near the end, at a character start
   text.resize(size, '.');
-  if ((find_text(text, kSought, 1, ignore_case) != -1) != present) state.SkipWithError("wrong result");
-  for (auto _ : state) benchmark::DoNotOptimize(find_text(text, kSought, 1, ignore_case));
+  if ((find_text(text, sought, 1, ignore_case) != -1) != present) state.SkipWithError("wrong result");
+  for (auto _ : state) benchmark::DoNotOptimize(find_text(text, sought, 1, ignore_case));
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
@@ -38,13 +38,13 @@ void BM_FindTextNearEnd(benchmark::State& state) { run(state, true, false); }
 void BM_FindTextAbsent(benchmark::State& state) { run(state, false, false); }
 void BM_FindTextAbsentIgnoreCase(benchmark::State& state) { run(state, false, true); }
 
-constexpr std::int64_t kMegabyte = 1 << 20;
+constexpr std::int64_t megabyte = 1 << 20;
 
-BENCHMARK(BM_FindTextNearEnd)->RangeMultiplier(2)->Range(kMegabyte, 4 * kMegabyte)->Complexity(benchmark::oN);
-BENCHMARK(BM_FindTextAbsent)->RangeMultiplier(2)->Range(kMegabyte, 4 * kMegabyte)->Complexity(benchmark::oN);
+BENCHMARK(BM_FindTextNearEnd)->RangeMultiplier(2)->Range(megabyte, 4 * megabyte)->Complexity(benchmark::oN);
+BENCHMARK(BM_FindTextAbsent)->RangeMultiplier(2)->Range(megabyte, 4 * megabyte)->Complexity(benchmark::oN);
 BENCHMARK(BM_FindTextAbsentIgnoreCase)
     ->RangeMultiplier(2)
-    ->Range(kMegabyte, 4 * kMegabyte)
+    ->Range(megabyte, 4 * megabyte)
     ->Complexity(benchmark::oN);
 
 }  // namespace

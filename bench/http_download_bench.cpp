@@ -14,12 +14,12 @@ extern char** environ;
 
 namespace {
 
-constexpr std::size_t kBodySize = std::size_t{100} << 20;
+constexpr std::size_t body_size = std::size_t{100} << 20;
 
 LoopbackServer& server() {
   static LoopbackServer instance([] {
     Response response;
-    response.shared_body = std::make_shared<const std::string>(kBodySize, 'x');
+    response.shared_body = std::make_shared<const std::string>(body_size, 'x');
     return always(response);
   }());
   return instance;
@@ -32,7 +32,7 @@ bool download(const std::string& url) {
   options.body_bytes = &body;
   const GbkText text = http_request_winhttp(url, options);
   benchmark::DoNotOptimize(text.data());
-  return body.size() == kBodySize && text.size() == kBodySize;
+  return body.size() == body_size && text.size() == body_size;
 }
 
 void BM_HttpRequestWinHttp(benchmark::State& state) {
@@ -41,7 +41,7 @@ void BM_HttpRequestWinHttp(benchmark::State& state) {
   for (auto _ : state) {
     if (!download(url)) state.SkipWithError("short body");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBodySize));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body_size));
 }
 
 void BM_CurlProgram(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_CurlProgram(benchmark::State& state) {
       state.SkipWithError("curl failed");
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBodySize));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body_size));
 }
 
 // The machine's load varies; the median of several repetitions is the figure to compare.

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ByteSet saved = grid_save_to_bytes(grid);
   GridModel reloaded;
-  if (saved.size() >= kGridFileMinimumSize && !grid_load_from_bytes(reloaded, saved)) std::abort();
+  if (saved.size() >= grid_file_minimum_size && !grid_load_from_bytes(reloaded, saved)) std::abort();
   return 0;
 }

@@ -4,8 +4,6 @@
 //   draw_page_pictures <assets folder>
 // Run it again after changing a picture and commit what it writes.
 
-#include "asset_generator.h"
-
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,6 +13,8 @@
 #include <QPainterPath>
 #include <cstdio>
 #include <vector>
+
+#include "asset_generator.h"
 
 namespace {
 
@@ -193,14 +193,15 @@ QImage main_window_outline() {
   return image;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return run_asset_generator(argc, argv, {"base_pictures", "main_window"}, [](const QDir& assets) {
     return save_png(main_window_outline(), assets.filePath("main_window/outline.png")) &&
-           save_png(purchase_page(1, brand_blue, "服务开通结果"), assets.filePath("base_pictures/service_base.png")) &&
-           save_png(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"), assets.filePath("base_pictures/game_base.png")) &&
+           save_png(purchase_page(1, brand_blue, "服务开通结果"),
+                    assets.filePath("base_pictures/service_base.png")) &&
+           save_png(purchase_page(2, QColor(214, 96, 38), "游戏充值结果"),
+                    assets.filePath("base_pictures/game_base.png")) &&
            save_png(account_page(), assets.filePath("base_pictures/account_base.png"));
   });
 }

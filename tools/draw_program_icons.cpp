@@ -5,8 +5,6 @@
 //
 // Usage: draw_program_icons <output folder>   (writes default_icon_<size>.png)
 
-#include "asset_generator.h"
-
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -17,6 +15,8 @@
 #include <QString>
 #include <array>
 #include <cstdio>
+
+#include "asset_generator.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ QImage draw_icon(int size) {
 int main(int argc, char** argv) {
   return run_asset_generator(argc, argv, {"icons"}, [](const QDir& assets) {
     for (int size : icon_sizes) {
-      if (!save_png(draw_icon(size), assets.filePath(QStringLiteral("icons/default_icon_%1.png").arg(size)))) return false;
+      if (!save_png(draw_icon(size), assets.filePath(QStringLiteral("icons/default_icon_%1.png").arg(size))))
+        return false;
     }
     return true;
   });

@@ -3,8 +3,6 @@
 //   template_assets <assets folder>
 // Run it again after changing a picture and commit what it writes.
 
-#include "asset_generator.h"
-
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -21,6 +19,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "asset_generator.h"
 
 namespace {
 
@@ -197,7 +197,6 @@ std::vector<std::uint8_t> message_chime() {
   return wav;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +208,7 @@ int main(int argc, char** argv) {
            save_png(agree_tick(), assets.filePath("templates/agree_tick.png")) &&
            save_png(account_captions(), assets.filePath("templates/account_captions.png")) &&
            save_png(avatar_placeholder(), assets.filePath("templates/avatar_placeholder.png")) &&
-           save_png(message_shadow(), assets.filePath("message/message_shadow.png")) && static_cast<bool>(sound);
+           save_png(message_shadow(), assets.filePath("message/message_shadow.png")) &&
+           static_cast<bool>(sound);
   });
 }

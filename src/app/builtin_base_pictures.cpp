@@ -2,6 +2,12 @@
 
 #include "platform/ui/resource_bytes.h"
 
-ByteSet builtin_service_base_picture() { return resource_bytes(QStringLiteral(":/base_pictures/service_base.png")); }
-ByteSet builtin_game_base_picture() { return resource_bytes(QStringLiteral(":/base_pictures/game_base.png")); }
-ByteSet builtin_account_base_picture() { return resource_bytes(QStringLiteral(":/base_pictures/account_base.png")); }
+ByteSet builtin_service_base_picture() {
+  return resource_bytes(QStringLiteral(":/base_pictures/service_base.png"));
+}
+ByteSet builtin_game_base_picture() {
+  return resource_bytes(QStringLiteral(":/base_pictures/game_base.png"));
+}
+ByteSet builtin_account_base_picture() {
+  return resource_bytes(QStringLiteral(":/base_pictures/account_base.png"));
+}

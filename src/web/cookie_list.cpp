@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kDeletedSuffix = "=deleted";
+constexpr std::string_view deleted_suffix = "=deleted";
 
-bool is_deleted(const GbkText& item) { return item.ends_with(kDeletedSuffix); }
+bool is_deleted(const GbkText& item) { return item.ends_with(deleted_suffix); }
 
 }  // namespace
 

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr std::string_view kQuoteMarker = "#\xD2\xFD\xBA\xC5";  // "#引号"
+constexpr std::string_view quote_marker = "#\xD2\xFD\xBA\xC5";  // "#引号"
 
 }  // namespace
 
 GbkText text_between(std::string_view text, std::string_view left_marker, std::string_view right_marker,
                      OptionalArg<int> start, OptionalArg<bool> ignore_case) {
-  const GbkText left = replace_all(left_marker, kQuoteMarker, "\"");
-  const GbkText right = replace_all(right_marker, kQuoteMarker, "\"");
+  const GbkText left = replace_all(left_marker, quote_marker, "\"");
+  const GbkText right = replace_all(right_marker, quote_marker, "\"");
   const bool fold = ignore_case.value_or(false);
   const int left_at = find_text(text, left, start.value_or(1), fold);
   if (left_at == -1) return GbkText();

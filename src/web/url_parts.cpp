@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::string_view kHttps = "https://";
-constexpr std::string_view kHttp = "http://";
+constexpr std::string_view https_prefix = "https://";
+constexpr std::string_view http_prefix = "http://";
 
 // The last two labels of a host that has at least two.
 GbkText root_domain(const GbkText& host) {
@@ -22,10 +22,10 @@ GbkText root_domain(const GbkText& host) {
 GbkText url_host(std::string_view url, OptionalArg<bool> root_domain_only, OptionalArg<bool> keep_port) {
   GbkText copy = to_lower_case(url);
   if (!copy.ends_with('/')) copy += '/';
-  std::string_view scheme = kHttps;
-  if (!copy.starts_with(kHttps)) {
-    scheme = kHttp;
-    if (find_text(copy, kHttp) == -1) copy.insert(0, kHttp);
+  std::string_view scheme = https_prefix;
+  if (!copy.starts_with(https_prefix)) {
+    scheme = http_prefix;
+    if (find_text(copy, http_prefix) == -1) copy.insert(0, http_prefix);
   }
   GbkText host = text_between(copy, scheme, "/");
   if (root_domain_only.value_or(false)) host = root_domain(host);

@@ -11,7 +11,7 @@ struct DefaultLine {
 };
 
 // Every search text but Content-Type's ends with the blank after the colon.
-constexpr DefaultLine kDefaultLines[] = {
+constexpr DefaultLine default_lines[] = {
     {"User-Agent: ", true,
      "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"},
     {"Accept: ", true, "Accept: text/html, application/xhtml+xml, */*\r\n"},
@@ -29,7 +29,7 @@ bool absent(const GbkText& block, const char* search, bool ignore_case) {
 
 GbkText winhttp_header_block(const GbkText& extra_headers, const GbkText& cookies) {
   GbkText block = extra_headers.empty() ? GbkText() : extra_headers + "\r\n";
-  for (const auto& line : kDefaultLines) {
+  for (const auto& line : default_lines) {
     if (absent(block, line.search, line.ignore_case)) block += line.line;
   }
   if (!cookies.empty() && absent(block, "Cookie: ", true)) block += "Cookie: " + cookies + "\r\n";

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* kCharsetPattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
-constexpr int kCharsetWindow = 1024;
+constexpr const char* charset_pattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
+constexpr int charset_window = 1024;
 
 GbkText text_before_zero(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
@@ -72,7 +72,7 @@ GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestO
 
   GbkText text = text_before_zero(as_chars(response.body));
   const ComScope com;
-  const bool searched = regex.regex_execute(kCharsetPattern, text_left(text, kCharsetWindow));
+  const bool searched = regex.regex_execute(charset_pattern, text_left(text, charset_window));
   if (searched) {
     const GbkText charset = regex.regex_submatch_text(1, 1);
     if (!charset.empty() && charset != "gbk" && charset != "gb2312") {

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kMaxRedirects = 10;
+constexpr int max_redirects = 10;
 // Large reads keep a big body from costing one callback per 16 KB.
-constexpr long kReceiveBuffer = 512L << 10;
+constexpr long receive_buffer_size = 512L << 10;
 
 std::string url_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* text = nullptr;
@@ -73,7 +73,7 @@ bool WinHttpTransfer::open_session(const GbkText& proxy) {
          curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
          curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
-         curl_.set(CURLOPT_BUFFERSIZE, kReceiveBuffer) && curl_.set(CURLOPT_PROXY, proxy_url.c_str()) &&
+         curl_.set(CURLOPT_BUFFERSIZE, receive_buffer_size) && curl_.set(CURLOPT_PROXY, proxy_url.c_str()) &&
          curl_.set(CURLOPT_HEADERFUNCTION, on_header) && curl_.set(CURLOPT_HEADERDATA, this) &&
          curl_.set(CURLOPT_WRITEFUNCTION, on_body) && curl_.set(CURLOPT_WRITEDATA, this) &&
          curl_.set(CURLOPT_NOPROGRESS, 0L) && curl_.set(CURLOPT_XFERINFOFUNCTION, on_progress) &&
@@ -125,19 +125,19 @@ bool WinHttpTransfer::disable_redirects() {
 }
 
 bool WinHttpTransfer::set_headers(const GbkText& block) {
-  static constexpr std::array<std::string_view, 3> kCurlDefaults = {"Accept", "Content-Type", "Expect"};
-  std::array<bool, kCurlDefaults.size()> named{};
+  static constexpr std::array<std::string_view, 3> curl_defaults = {"Accept", "Content-Type", "Expect"};
+  std::array<bool, curl_defaults.size()> named{};
   for (const GbkText& line : split_text(block, "\r\n")) {
     if (line.empty()) continue;
     const auto name = header_name(line);
     if (!name || !headers_.append(as_curl_header(line))) return false;
-    for (std::size_t i = 0; i < kCurlDefaults.size(); ++i) {
-      named[i] = named[i] || (name->size() == kCurlDefaults[i].size() &&
-                              to_lower_case(*name) == to_lower_case(kCurlDefaults[i]));
+    for (std::size_t i = 0; i < curl_defaults.size(); ++i) {
+      named[i] = named[i] || (name->size() == curl_defaults[i].size() &&
+                              to_lower_case(*name) == to_lower_case(curl_defaults[i]));
     }
   }
-  for (std::size_t i = 0; i < kCurlDefaults.size(); ++i) {
-    if (!named[i] && !headers_.append(std::string(kCurlDefaults[i]) + ":")) return false;
+  for (std::size_t i = 0; i < curl_defaults.size(); ++i) {
+    if (!named[i] && !headers_.append(std::string(curl_defaults[i]) + ":")) return false;
   }
   return curl_.set(CURLOPT_HTTPHEADER, headers_.get());
 }
@@ -187,7 +187,7 @@ bool WinHttpTransfer::follow_redirect(bool& too_many) {
   }
   const std::string scheme = url_part(next.get(), CURLUPART_SCHEME);
   if ((scheme != "http" && scheme != "https") || (secure_ && scheme == "http")) return false;
-  if (++hops_ > kMaxRedirects) {
+  if (++hops_ > max_redirects) {
     too_many = true;
     return false;
   }
@@ -227,9 +227,9 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     curl_off_t length = -1;
     curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.
-    constexpr auto kMaxReserve = static_cast<curl_off_t>(max_response_body_bytes);
+    constexpr auto max_reserve = static_cast<curl_off_t>(max_response_body_bytes);
     if (length > 0)
-      reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, kMaxReserve)));
+      reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, max_reserve)));
   }
   return line.size();
 }

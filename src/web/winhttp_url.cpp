@@ -7,15 +7,15 @@
 namespace {
 
 GbkText escaped_for_request_line(std::string_view object_name) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char hex_digits[] = "0123456789ABCDEF";
   GbkText escaped;
   escaped.reserve(object_name.size());
   for (const char c : object_name) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7F) {
       escaped += '%';
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 0x0F];
+      escaped += hex_digits[byte >> 4];
+      escaped += hex_digits[byte & 0x0F];
     } else {
       escaped += c;
     }

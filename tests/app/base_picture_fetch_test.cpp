@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/qt_test_application.h"
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "support/loopback_server.h"
+#include "support/qt_test_application.h"
 
 namespace {
 

@@ -87,7 +87,7 @@ void expect_grid_holds(const AdvancedGrid& grid, const std::vector<ItemRow>& row
     EXPECT_EQ(grid_get_cell_data(grid, row, 1), rows[i].content);
     EXPECT_EQ(state.is_cell_editable(row, 0), false) << row;
     EXPECT_EQ(state.is_cell_editable(row, 1), true) << row;
-    EXPECT_EQ(state.cell(row, 0)->state, row <= 2 ? kCellFixed | kCellReadOnly : kCellFixed) << row;
+    EXPECT_EQ(state.cell(row, 0)->state, row <= 2 ? cell_fixed | cell_read_only : cell_fixed) << row;
   }
   for (int row = 0; row < state.row_count(); ++row) {
     for (int column = 0; column < 2; ++column)

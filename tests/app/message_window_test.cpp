@@ -11,8 +11,8 @@
 #include "app/message_style.h"
 #include "app/message_window_geometry.h"
 #include "platform/runtime/code_page.h"
-#include "support/qt_test_application.h"
 #include "platform/ui/window_layer.h"
+#include "support/qt_test_application.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "app/main_window.h"
 #include "app/program_entry.h"
-#include "support/qt_test_application.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/window_layer.h"
+#include "support/qt_test_application.h"
 
 namespace {
 

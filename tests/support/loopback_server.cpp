@@ -18,7 +18,7 @@ namespace {
 
 // Long enough for a loopback client to read what was sent before the reset
 // would make its system throw the unread bytes away.
-constexpr std::chrono::milliseconds kReadBeforeReset{200};
+constexpr std::chrono::milliseconds read_before_reset{200};
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -66,11 +66,11 @@ bool has_2xx_status(std::string_view status_line) {
 std::string chunk_encoded(std::string_view body, std::size_t chunk_size) {
   if (chunk_size == 0) chunk_size = std::max<std::size_t>(body.size(), 1);
   std::string wire;
-  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char hex_digits[] = "0123456789abcdef";
   for (std::size_t at = 0; at < body.size(); at += chunk_size) {
     const auto piece = body.substr(at, chunk_size);
     std::string size_text;
-    for (auto n = piece.size(); n > 0; n /= 16) size_text.insert(size_text.begin(), kHex[n % 16]);
+    for (auto n = piece.size(); n > 0; n /= 16) size_text.insert(size_text.begin(), hex_digits[n % 16]);
     wire += size_text + "\r\n";
     wire += piece;
     wire += "\r\n";
@@ -425,7 +425,7 @@ void LoopbackServer::serve(Connection& connection) {
 
 void LoopbackServer::end_connection(Connection& connection, const Response& response) {
   if (!response.reset) return;
-  pause(kReadBeforeReset);
+  pause(read_before_reset);
   connection.reset_on_close();
 }
 

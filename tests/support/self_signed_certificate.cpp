@@ -40,15 +40,15 @@ std::string to_pem(Writer write) {
 }
 
 bool fill_certificate(X509* cert, EVP_PKEY* key, CertificateValidity validity) {
-  constexpr long kDay = 24 * 3600;
+  constexpr long seconds_per_day = 24 * 3600;
   const bool expired = validity == CertificateValidity::expired;
   long serial = 0;
   RAND_bytes(reinterpret_cast<unsigned char*>(&serial), sizeof serial);
   X509_NAME* name = X509_get_subject_name(cert);
   return X509_set_version(cert, 2) == 1 &&
          ASN1_INTEGER_set(X509_get_serialNumber(cert), serial & 0x7fffffff) == 1 &&
-         X509_gmtime_adj(X509_getm_notBefore(cert), expired ? -2 * kDay : -3600) != nullptr &&
-         X509_gmtime_adj(X509_getm_notAfter(cert), expired ? -kDay : kDay) != nullptr &&
+         X509_gmtime_adj(X509_getm_notBefore(cert), expired ? -2 * seconds_per_day : -3600) != nullptr &&
+         X509_gmtime_adj(X509_getm_notAfter(cert), expired ? -seconds_per_day : seconds_per_day) != nullptr &&
          X509_set_pubkey(cert, key) == 1 &&
          X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                     reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0) == 1 &&

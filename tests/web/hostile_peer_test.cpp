@@ -17,8 +17,8 @@
 
 namespace {
 
-const std::string kSendFailed = "711 发送请求失败!";
-const std::string kNoResponse = "712 服务器未响应!";
+const std::string send_failed_text = "711 发送请求失败!";
+const std::string no_response_text = "712 服务器未响应!";
 
 std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes)); }
 
@@ -63,7 +63,7 @@ TEST(HostilePeer, MegabyteHeadIsRefusedLikeNoAnswer) {
   const ClientAnswers answers(server.url("/"));
 
   EXPECT_EQ(answers.winhttp_text, "");
-  EXPECT_EQ(utf8(answers.winhttp.status_text), kNoResponse);
+  EXPECT_EQ(utf8(answers.winhttp.status_text), no_response_text);
   EXPECT_EQ(answers.winhttp.raw_headers, "before");
   EXPECT_TRUE(answers.wininet.empty());
   EXPECT_TRUE(answers.read_file.empty());
@@ -123,7 +123,7 @@ TEST(HostilePeer, RedirectLoopEndsAfterTenHops) {
 
   WinHttpTestCall winhttp;
   EXPECT_EQ(winhttp.run(url), "");
-  EXPECT_EQ(utf8(winhttp.status_text), kNoResponse);
+  EXPECT_EQ(utf8(winhttp.status_text), no_response_text);
   EXPECT_EQ(server.request_count(), 11u);
 
   EXPECT_TRUE(http_request_wininet(url).empty());
@@ -141,7 +141,7 @@ TEST(HostilePeer, UntrustedOrExpiredCertificatesAreRefused) {
   const auto refused_by_all = [](const LoopbackServer& server) {
     const ClientAnswers answers(server.url("/"));
     EXPECT_EQ(answers.winhttp_text, "");
-    EXPECT_EQ(utf8(answers.winhttp.status_text), kSendFailed);
+    EXPECT_EQ(utf8(answers.winhttp.status_text), send_failed_text);
     EXPECT_TRUE(answers.wininet.empty());
     EXPECT_TRUE(answers.read_file.empty());
     EXPECT_EQ(server.request_count(), 0u);
@@ -169,7 +169,7 @@ TEST(HostilePeer, ResetConnections) {
     std::string kept;  // what the WinHTTP and WinINet clients give
   };
   const Case cases[] = {
-      {"before the answer", before_answer, kNoResponse, ""},
+      {"before the answer", before_answer, no_response_text, ""},
       {"after the head", after_head, "200 OK", ""},
       {"mid-body", mid_body, "200 OK", "0123"},
   };

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kDefaultLines =
+const std::string default_lines =
     "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"
     "Accept: text/html, application/xhtml+xml, */*\r\n"
     "Accept-Encoding: gbk, GB2312\r\n"
@@ -33,7 +33,7 @@ TEST(HttpWinHttp, SendsTheDefaultHeaderBlockAndNothingElse) {
   WinHttpTestCall call;
   EXPECT_EQ(call.run(server.url("/")), "ok");
   const auto request = only_request(server);
-  EXPECT_EQ(request.raw, "GET / HTTP/1.1\r\nHost: " + server.host_port() + "\r\n" + kDefaultLines + "\r\n");
+  EXPECT_EQ(request.raw, "GET / HTTP/1.1\r\nHost: " + server.host_port() + "\r\n" + default_lines + "\r\n");
 }
 
 TEST(HttpWinHttp, RequestsTheObjectNameOfEachUrlForm) {
@@ -112,16 +112,16 @@ TEST(HttpWinHttp, ComposesTheHeaderBlockFromExtraLinesAndCookies) {
     std::string expected_after_host;
   } cases[] = {
       {"user-agent: mine"s, std::nullopt,
-       "user-agent: mine\r\n" + kDefaultLines.substr(kDefaultLines.find("Accept:"))},
-      {"content-type: text/plain"s, std::nullopt, "content-type: text/plain\r\n" + kDefaultLines},
+       "user-agent: mine\r\n" + default_lines.substr(default_lines.find("Accept:"))},
+      {"content-type: text/plain"s, std::nullopt, "content-type: text/plain\r\n" + default_lines},
       {"X-One: 1\r\nX-Two: 2"s, "a=1; b=2",
-       "X-One: 1\r\nX-Two: 2\r\n" + kDefaultLines + "Cookie: a=1; b=2\r\n"},
-      {"Cookie: mine=1"s, "a=1", "Cookie: mine=1\r\n" + kDefaultLines},
-      {{}, "", kDefaultLines},  // given but empty: no Cookie line
-      {"X-Empty:"s, std::nullopt, "X-Empty:\r\n" + kDefaultLines},
+       "X-One: 1\r\nX-Two: 2\r\n" + default_lines + "Cookie: a=1; b=2\r\n"},
+      {"Cookie: mine=1"s, "a=1", "Cookie: mine=1\r\n" + default_lines},
+      {{}, "", default_lines},  // given but empty: no Cookie line
+      {"X-Empty:"s, std::nullopt, "X-Empty:\r\n" + default_lines},
       {"X-Accept: q"s, std::nullopt,  // names no Accept header, yet hides the default line
-       "X-Accept: q\r\n" + kDefaultLines.substr(0, kDefaultLines.find("Accept:")) +
-           kDefaultLines.substr(kDefaultLines.find("Accept-Encoding"))},
+       "X-Accept: q\r\n" + default_lines.substr(0, default_lines.find("Accept:")) +
+           default_lines.substr(default_lines.find("Accept-Encoding"))},
   };
   for (const auto& c : cases) {
     WinHttpTestCall call;
@@ -277,7 +277,8 @@ TEST(HttpWinHttp, TimeOutBoundsEachWaitNotTheWholeAnswer) {
   Response stalled = ok("0123456789");
   stalled.drip_bytes = 5;
   stalled.drip_interval = std::chrono::milliseconds(2500);
-  LoopbackServer server([&](const RecordedRequest& request) { return request.target == "/slow" ? slow : stalled; });
+  LoopbackServer server(
+      [&](const RecordedRequest& request) { return request.target == "/slow" ? slow : stalled; });
 
   WinHttpTestCall patient;
   patient.options.timeout_seconds = 1;

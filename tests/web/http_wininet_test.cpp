@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kAgent = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
+const std::string ie9_agent = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
 
 std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes)); }
 
@@ -44,7 +44,8 @@ TEST(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
   const std::string url = server.url("/pic/a.png?v=2&x=%41");
   EXPECT_EQ(text_of(http_request_wininet(url)), "picture bytes");
   EXPECT_EQ(only_request(server).raw, "GET /pic/a.png?v=2&x=%41 HTTP/1.1\r\nHost: " + server.host_port() +
-                                          "\r\nUser-Agent: " + kAgent + "\r\nAccept: */*\r\nReferer: " + url +
+                                          "\r\nUser-Agent: " + ie9_agent +
+                                          "\r\nAccept: */*\r\nReferer: " + url +
                                           "\r\nAccept-Language: zh-cn\r\n"
                                           "Content-Type: application/x-www-form-urlencoded\r\n\r\n");
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kQuote = "#\xD2\xFD\xBA\xC5";  // "#引号"
+const std::string quote_marker = "#\xD2\xFD\xBA\xC5";  // "#引号"
 
 TEST(TextBetween, TakesTheBytesBetweenTheMarkers) {
   struct Case {
@@ -30,9 +30,14 @@ TEST(TextBetween, TakesTheBytesBetweenTheMarkers) {
       {"ab", "[", "]", {}, {}, ""},
       {"a[]c", "[", "]", {}, {}, ""},
       {"", "[", "]", {}, {}, ""},
-      {"x=\"v1\" y=\"v2\"", kQuote, kQuote, {}, {}, "v1"},
-      {"<a id=\"k1\">", "id=" + kQuote, kQuote + ">", {}, {}, "k1"},
-      {R"({"content":"u/1","x":1})", "content" + kQuote + ":" + kQuote, kQuote, {}, {}, "u/1"},
+      {"x=\"v1\" y=\"v2\"", quote_marker, quote_marker, {}, {}, "v1"},
+      {"<a id=\"k1\">", "id=" + quote_marker, quote_marker + ">", {}, {}, "k1"},
+      {R"({"content":"u/1","x":1})",
+       "content" + quote_marker + ":" + quote_marker,
+       quote_marker,
+       {},
+       {},
+       "u/1"},
       {"<TITLE>x</title>", "<title>", "</TITLE>", {}, true, "x"},
       {"<TITLE>x</title>", "<title>", "</TITLE>", {}, false, ""},
       {"\x81|a|b|", "|", "|", {}, {}, "b"},  // the first "|" is a trail byte

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kMixedCaseUrl = "HTTPS://Www.Example.COM:8443/Path/To?q=A#Top";
+const std::string mixed_case_url = "HTTPS://Www.Example.COM:8443/Path/To?q=A#Top";
 
 TEST(UrlHost, TakesTheLowerCasedHost) {
   struct Case {
@@ -17,11 +17,11 @@ TEST(UrlHost, TakesTheLowerCasedHost) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {kMixedCaseUrl, {}, {}, "www.example.com"},
-      {kMixedCaseUrl, {}, true, "www.example.com:8443"},
-      {kMixedCaseUrl, true, {}, "example.com"},
-      {kMixedCaseUrl, true, true, "example.com:8443"},
-      {kMixedCaseUrl, false, false, "www.example.com"},
+      {mixed_case_url, {}, {}, "www.example.com"},
+      {mixed_case_url, {}, true, "www.example.com:8443"},
+      {mixed_case_url, true, {}, "example.com"},
+      {mixed_case_url, true, true, "example.com:8443"},
+      {mixed_case_url, false, false, "www.example.com"},
       {"http://a.b.c", {}, {}, "a.b.c"},
       {"Www.A.com/x", {}, {}, "www.a.com"},  // no scheme
       {"www.a.com", {}, {}, "www.a.com"},
@@ -44,7 +44,7 @@ TEST(UrlPort, ReadsThePortOrTheSchemeDefault) {
       {"http://a.com/x", 80},
       {"a.com:8080/x", 8080},
       {"http://a.com:8080/x", 8080},
-      {kMixedCaseUrl, 8443},
+      {mixed_case_url, 8443},
       {"a.com/x", 80},
       {"http://a.com:/x", 0},
       {"http://[::1]:81/", 81},                // the last ":" counts
@@ -62,7 +62,7 @@ TEST(UrlPath, TakesTheRestAfterTheHostInItsOwnCase) {
   const std::vector<Case> cases = {
       {"https://a.com", "/"},
       {"https://a.com/", "/"},
-      {kMixedCaseUrl, "/Path/To?q=A#Top"},
+      {mixed_case_url, "/Path/To?q=A#Top"},
       {"http://a.com:8080/p?x=/y", "/p?x=/y"},
       {"a.com/X", "/X"},
       {"", "/"},

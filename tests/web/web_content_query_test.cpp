@@ -13,7 +13,7 @@ namespace {
 
 GbkText gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }
 
-const GbkText kType = gbk("单板-PC澜舟充值中心");
+const GbkText page_type = gbk("单板-PC澜舟充值中心");
 
 class WebContentQuery : public ::testing::Test {
  protected:
@@ -37,8 +37,8 @@ TEST_F(WebContentQuery, BuiltInHostUnlessTheEnvironmentNamesOne) {
 
 TEST_F(WebContentQuery, UrlCarriesTheValuesUnencoded) {
   unsetenv("PAGE_MOCKUP_SERVICE");
-  EXPECT_EQ(web_service_url(kType, gbk("服务开通")),
-            "http://api.lanzhou-recharge.invalid/web_api/query.php?type=" + kType +
+  EXPECT_EQ(web_service_url(page_type, gbk("服务开通")),
+            "http://api.lanzhou-recharge.invalid/web_api/query.php?type=" + page_type +
                 "&title=" + gbk("服务开通") + "&page=1&num=100");
   EXPECT_EQ(web_service_url("a&b=c", "x #y"),
             "http://api.lanzhou-recharge.invalid/web_api/query.php?type=a&b=c&title=x #y&page=1&num=100");
@@ -46,10 +46,10 @@ TEST_F(WebContentQuery, UrlCarriesTheValuesUnencoded) {
 
 TEST_F(WebContentQuery, SendsAPlainGetWithTheRawGbkQuery) {
   serve(R"({"content":"x"})");
-  EXPECT_EQ(query_web_content(kType, gbk("游戏充值")), "x");
+  EXPECT_EQ(query_web_content(page_type, gbk("游戏充值")), "x");
   ASSERT_EQ(server_->request_count(), 1u);
   const RecordedRequest request = server_->requests().front();
-  EXPECT_EQ(request.request_line, "GET /web_api/query.php?type=" + kType + "&title=" + gbk("游戏充值") +
+  EXPECT_EQ(request.request_line, "GET /web_api/query.php?type=" + page_type + "&title=" + gbk("游戏充值") +
                                       "&page=1&num=100 HTTP/1.1");
   EXPECT_EQ(request.header("Host"), server_->host_port());
   EXPECT_EQ(request.body, "");
@@ -75,7 +75,7 @@ TEST_F(WebContentQuery, ContentCutOutOfTheDecodedAnswer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     serve(gbk(c.answer));
-    EXPECT_EQ(query_web_content(kType, gbk("服务开通")), gbk(c.content));
+    EXPECT_EQ(query_web_content(page_type, gbk("服务开通")), gbk(c.content));
   }
 }
 
@@ -83,15 +83,16 @@ TEST_F(WebContentQuery, WithoutTitleTheWholeDecodedAnswer) {
   const std::string answer = "{\"content\":\"\\/a\"}\r\nline two";
   const std::string decoded = "{\"content\":\"/a\"}\r\nline two";
   serve(answer);
-  EXPECT_EQ(query_web_content(kType), decoded);
-  EXPECT_EQ(query_web_content(kType, GbkText()), decoded);
-  EXPECT_EQ(server_->requests().back().target, "/web_api/query.php?type=" + kType + "&title=&page=1&num=100");
+  EXPECT_EQ(query_web_content(page_type), decoded);
+  EXPECT_EQ(query_web_content(page_type, GbkText()), decoded);
+  EXPECT_EQ(server_->requests().back().target,
+            "/web_api/query.php?type=" + page_type + "&title=&page=1&num=100");
 }
 
 TEST_F(WebContentQuery, FailedRequestGivesTheEmptyText) {
   setenv("PAGE_MOCKUP_SERVICE", ("127.0.0.1:" + std::to_string(unused_loopback_port())).c_str(), 1);
   int passes = 0;
-  EXPECT_EQ(query_web_content(kType, gbk("我的账户"), [&passes] { ++passes; }), "");
+  EXPECT_EQ(query_web_content(page_type, gbk("我的账户"), [&passes] { ++passes; }), "");
   EXPECT_GT(passes, 0);  // the client ran the window events while it worked
 }
 

@@ -4,14 +4,15 @@
 
 namespace {
 
-const GbkText kUserAgent =
+const GbkText user_agent_line =
     "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n";
-const GbkText kAccept = "Accept: text/html, application/xhtml+xml, */*\r\n";
-const GbkText kEncoding = "Accept-Encoding: gbk, GB2312\r\n";
-const GbkText kLanguage = "Accept-Language: zh-cn\r\n";
-const GbkText kContentType = "Content-Type: application/x-www-form-urlencoded\r\n";
-const GbkText kCache = "Cache-Control: no-cache\r\n";
-const GbkText kAllDefaults = kUserAgent + kAccept + kEncoding + kLanguage + kContentType + kCache;
+const GbkText accept_line = "Accept: text/html, application/xhtml+xml, */*\r\n";
+const GbkText encoding_line = "Accept-Encoding: gbk, GB2312\r\n";
+const GbkText language_line = "Accept-Language: zh-cn\r\n";
+const GbkText content_type_line = "Content-Type: application/x-www-form-urlencoded\r\n";
+const GbkText cache_line = "Cache-Control: no-cache\r\n";
+const GbkText all_default_lines =
+    user_agent_line + accept_line + encoding_line + language_line + content_type_line + cache_line;
 
 TEST(WinHttpHeaderBlock, AppendsEachDefaultLineItsSearchTextDoesNotFind) {
   const struct {
@@ -19,16 +20,19 @@ TEST(WinHttpHeaderBlock, AppendsEachDefaultLineItsSearchTextDoesNotFind) {
     GbkText cookies;
     GbkText block;
   } cases[] = {
-      {"", "", kAllDefaults},
-      {"", "a=1; b=2", kAllDefaults + "Cookie: a=1; b=2\r\n"},
-      {"user-agent: me", "", "user-agent: me\r\n" + kAccept + kEncoding + kLanguage + kContentType + kCache},
-      {"content-type: x", "", "content-type: x\r\n" + kAllDefaults},  // exact case only
-      {"Content-Type:x", "", "Content-Type:x\r\n" + kUserAgent + kAccept + kEncoding + kLanguage + kCache},
-      {"Accept:x", "", "Accept:x\r\n" + kAllDefaults},  // no blank after the colon: not found
-      {"COOKIE: s=1", "a=1", "COOKIE: s=1\r\n" + kAllDefaults},
+      {"", "", all_default_lines},
+      {"", "a=1; b=2", all_default_lines + "Cookie: a=1; b=2\r\n"},
+      {"user-agent: me", "",
+       "user-agent: me\r\n" + accept_line + encoding_line + language_line + content_type_line + cache_line},
+      {"content-type: x", "", "content-type: x\r\n" + all_default_lines},  // exact case only
+      {"Content-Type:x", "",
+       "Content-Type:x\r\n" + user_agent_line + accept_line + encoding_line + language_line + cache_line},
+      {"Accept:x", "", "Accept:x\r\n" + all_default_lines},  // no blank after the colon: not found
+      {"COOKIE: s=1", "a=1", "COOKIE: s=1\r\n" + all_default_lines},
       {"X-Note: Accept-Language: fr", "",  // found anywhere in the block, not only at line starts
-       "X-Note: Accept-Language: fr\r\n" + kUserAgent + kAccept + kEncoding + kContentType + kCache},
-      {"A: 1\r\nB: 2", "", "A: 1\r\nB: 2\r\n" + kAllDefaults},
+       "X-Note: Accept-Language: fr\r\n" + user_agent_line + accept_line + encoding_line + content_type_line +
+           cache_line},
+      {"A: 1\r\nB: 2", "", "A: 1\r\nB: 2\r\n" + all_default_lines},
   };
   for (const auto& c : cases) EXPECT_EQ(winhttp_header_block(c.extra, c.cookies), c.block) << c.extra;
 }

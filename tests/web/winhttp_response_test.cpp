@@ -13,7 +13,7 @@ namespace {
 using namespace std::string_literals;
 
 // Passes of a call that reaches the response: the nine of the wind-up and the one after the charset step.
-constexpr int kFixedPasses = 10;
+constexpr int fixed_passes = 10;
 
 Response found_with_cookies() {
   Response response = Response::text(
@@ -34,7 +34,7 @@ TEST(WinHttpResponse, TakesTheRedirectAnswerApart) {
             "Set-Cookie: lang=zh\r\nContent-Length: 0\r\n\r\n");
   EXPECT_EQ(call.received_cookies, "sid=abc; lang=zh");
   EXPECT_TRUE(call.body_bytes.empty());
-  EXPECT_EQ(call.passes, 6 + kFixedPasses);  // five header lines and the empty part after the last CR LF
+  EXPECT_EQ(call.passes, 6 + fixed_passes);  // five header lines and the empty part after the last CR LF
 }
 
 TEST(WinHttpResponse, LeavesLocationAndEmptiesCookiesWhenTheAnswerHasNone) {
@@ -146,7 +146,7 @@ TEST(WinHttpResponse, ProcessesWhatCameWhenTheBodyBreaksOff) {
   EXPECT_EQ(call.run(server.url("/")), "0123");
   EXPECT_EQ(call.status_text, "200 OK");  // the status line is written over the read failure
   EXPECT_EQ(call.body_bytes, to_byte_set("0123"));
-  EXPECT_EQ(call.passes, 3 + kFixedPasses);
+  EXPECT_EQ(call.passes, 3 + fixed_passes);
 }
 
 TEST(WinHttpResponse, ReadsChunkedAndSlowBodiesWhole) {

@@ -40,7 +40,7 @@ std::optional<FileBytes> FileBytes::open(const std::string& path) {
   }
   FileBytes contents;
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size <= kReadLimit) {
+  if (size <= read_limit) {
     contents.read_.resize(size);
     if (!read_all(file.fd, contents.read_)) return std::nullopt;
     return contents;

@@ -12,7 +12,7 @@
 // costs no allocation and only the pages actually looked at are read.
 class FileBytes {
  public:
-  static constexpr std::size_t kReadLimit = std::size_t{16} << 20;
+  static constexpr std::size_t read_limit = std::size_t{16} << 20;
 
   // nullopt when the file cannot be opened or read, is not a regular file, or
   // is empty.

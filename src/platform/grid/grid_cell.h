@@ -7,28 +7,29 @@
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
 
-// A colour as 0x00BBGGRR. kNoColor marks a cell without a colour of its own,
+// A colour as 0x00BBGGRR. no_colour marks a cell without a colour of its own,
 // where the grid's colour applies; anything above 0x00FFFFFF is no real colour.
-using GridColor = std::uint32_t;
-inline constexpr GridColor kNoColor = 0xFF000000;
-inline constexpr bool is_real_color(GridColor color) { return color <= 0x00FFFFFF; }
+using GridColour = std::uint32_t;
+inline constexpr GridColour no_colour = 0xFF000000;
+inline constexpr bool is_real_colour(GridColour colour) { return colour <= 0x00FFFFFF; }
 
 // Cell state bits, as the grid file stores them.
-inline constexpr std::int32_t kCellReadOnly = 0x08;
-inline constexpr std::int32_t kCellFixed = 0x10;
-inline constexpr std::int32_t kCellChanged = 0x20;
+inline constexpr std::int32_t cell_read_only = 0x08;
+inline constexpr std::int32_t cell_fixed = 0x10;
+inline constexpr std::int32_t cell_changed = 0x20;
 
 // Cell text formats are DrawText flag sets.
-inline constexpr std::int32_t kFormatLeft = 0x0;
-inline constexpr std::int32_t kFormatCenter = 0x1;
-inline constexpr std::int32_t kFormatRight = 0x2;
-inline constexpr std::int32_t kFormatVerticalCenter = 0x4;
-inline constexpr std::int32_t kFormatBottom = 0x8;
-inline constexpr std::int32_t kFormatWordBreak = 0x10;
-inline constexpr std::int32_t kFormatSingleLine = 0x20;
-inline constexpr std::int32_t kFormatNoPrefix = 0x800;
-inline constexpr std::int32_t kNewCellFormat = kFormatNoPrefix | kFormatSingleLine | kFormatVerticalCenter;
-inline constexpr std::int32_t kNewCellMargin = 9;
+inline constexpr std::int32_t format_left = 0x0;
+inline constexpr std::int32_t format_center = 0x1;
+inline constexpr std::int32_t format_right = 0x2;
+inline constexpr std::int32_t format_vertical_center = 0x4;
+inline constexpr std::int32_t format_bottom = 0x8;
+inline constexpr std::int32_t format_word_break = 0x10;
+inline constexpr std::int32_t format_single_line = 0x20;
+inline constexpr std::int32_t format_no_prefix = 0x800;
+inline constexpr std::int32_t new_cell_format =
+    format_no_prefix | format_single_line | format_vertical_center;
+inline constexpr std::int32_t new_cell_margin = 9;
 
 // A font as a LOGFONTA describes it; the grid file stores it in that layout.
 struct LogFont {
@@ -60,11 +61,11 @@ struct GridCell {
   std::int32_t check_value = 0;
   ByteSet picture;              // encoded picture bytes, empty when none
   std::optional<LogFont> font;  // empty: the grid's default font
-  GridColor background_color = kNoColor;
-  GridColor text_color = kNoColor;
-  std::int32_t format = kNewCellFormat;
+  GridColour background_colour = no_colour;
+  GridColour text_colour = no_colour;
+  std::int32_t format = new_cell_format;
   std::int32_t attribute = 0;
-  std::int32_t margin = kNewCellMargin;
+  std::int32_t margin = new_cell_margin;
   bool second_attribute = false;
   std::int32_t state = 0;
 

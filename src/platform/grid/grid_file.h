@@ -11,8 +11,8 @@
 // 1 to 6 are read. Paths are GbkText like every text inside the system and are
 // turned into file-system (UTF-8) names here.
 
-inline constexpr std::int32_t kGridFileVersion = 6;
-inline constexpr std::size_t kGridFileMinimumSize = 540;  // shorter files are refused
+inline constexpr std::int32_t grid_file_version = 6;
+inline constexpr std::size_t grid_file_minimum_size = 540;  // shorter files are refused
 
 // The grid's state as a version-6 file. Selection and focus are not part of it.
 ByteSet grid_save_to_bytes(const GridModel& grid);

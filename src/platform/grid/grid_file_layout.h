@@ -10,38 +10,38 @@
 
 // The fixed parts of the grid file shared by its writer and its reader.
 
-inline constexpr std::uint32_t kGridFileMagic = 0x44524745;  // "EGRD"
-inline constexpr std::size_t kGridHeaderSize = 12;
-inline constexpr std::size_t kColumnTypeRecordSize = 40;
-inline constexpr std::size_t kColumnTypeItemSize = 100;
-inline constexpr std::size_t kMergedRangeRecordSize = 24;
-inline constexpr std::size_t kFontRecordSize = 68;
-inline constexpr std::size_t kCellValueRecordSize = 12;
-inline constexpr std::size_t kFurtherRecordSize = 16;
-inline constexpr std::size_t kOldCellTextSize = 256;  // the fixed text field before version 6
+inline constexpr std::uint32_t grid_file_magic = 0x44524745;  // "EGRD"
+inline constexpr std::size_t grid_header_size = 12;
+inline constexpr std::size_t column_type_record_size = 40;
+inline constexpr std::size_t column_type_item_size = 100;
+inline constexpr std::size_t merged_range_record_size = 24;
+inline constexpr std::size_t font_record_size = 68;
+inline constexpr std::size_t cell_value_record_size = 12;
+inline constexpr std::size_t further_record_size = 16;
+inline constexpr std::size_t old_cell_text_size = 256;  // the fixed text field before version 6
 
 // Settings block size of versions 1 to 6; older blocks stop after the counts
 // their version knows.
-inline constexpr std::array<std::size_t, 6> kSettingsBlockSize = {124, 128, 132, 136, 464, 464};
-inline constexpr std::size_t kFullSettingsBlockSize = 464;
-inline constexpr std::size_t kSettingsCountsOffset = 84;  // where the record counts start in the block
+inline constexpr std::array<std::size_t, 6> settings_block_size = {124, 128, 132, 136, 464, 464};
+inline constexpr std::size_t full_settings_block_size = 464;
+inline constexpr std::size_t settings_counts_offset = 84;  // where the record counts start in the block
 
 // Record counts in the order the settings block stores them.
 enum RecordCount : std::size_t {
-  kColumnTypeCount,
-  kMergedRangeCount,
-  kCellCount,
-  kFontCount,
-  kBackgroundColorCount,
-  kTextColorCount,
-  kFormatCount,
-  kAttributeCount,
-  kMarginCount,
-  kSecondAttributeCount,
-  kStateCount,
-  kFirstFurtherCount,
-  kSecondFurtherCount,
-  kRecordCountCount,
+  column_type_count,
+  merged_range_count,
+  cell_count,
+  font_count,
+  background_colour_count,
+  text_colour_count,
+  format_count,
+  attribute_count,
+  margin_count,
+  second_attribute_count,
+  state_count,
+  first_further_count,
+  second_further_count,
+  record_count_count,
 };
 
 // The settings block field by field, as raw file values.
@@ -52,12 +52,12 @@ struct SettingsBlock {
   std::int32_t fixed_columns = 0;
   std::int32_t default_row_height = 0;
   std::int32_t default_column_width = 0;
-  std::array<std::uint32_t, 4> colors{};  // grid lines, cell background, cell text, fourth
+  std::array<std::uint32_t, 4> colours{};  // grid lines, cell background, cell text, fourth
   std::int32_t grid_lines = 0;
   std::array<std::int32_t, 8> options{};  // row resize, column resize, edit, print dialog,
                                           // select, further, alternate on, alternate by rows
-  std::array<std::uint32_t, 2> alternate_colors{};
-  std::array<std::int32_t, kRecordCountCount> counts{};
+  std::array<std::uint32_t, 2> alternate_colours{};
+  std::array<std::int32_t, record_count_count> counts{};
   std::array<char, 256> print_title{};
   std::array<char, 32> print_title_face{};
   std::int32_t print_title_height = 0;
@@ -76,10 +76,10 @@ void for_each_settings_field(Block& block, Visit&& visit) {
   visit(block.fixed_columns);
   visit(block.default_row_height);
   visit(block.default_column_width);
-  for (auto& color : block.colors) visit(color);
+  for (auto& colour : block.colours) visit(colour);
   visit(block.grid_lines);
   for (auto& option : block.options) visit(option);
-  for (auto& color : block.alternate_colors) visit(color);
+  for (auto& colour : block.alternate_colours) visit(colour);
   for (auto& count : block.counts) visit(count);
   visit(block.print_title);
   visit(block.print_title_face);

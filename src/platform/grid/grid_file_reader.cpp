@@ -28,14 +28,14 @@ std::optional<FileHead> read_head(ByteReader& in) {
   std::uint32_t magic = 0;
   FileHead head;
   std::int32_t version = 0;
-  if (!in.u32(magic) || magic != kGridFileMagic || !in.i32(version) || version < 1 || version > 6 ||
+  if (!in.u32(magic) || magic != grid_file_magic || !in.i32(version) || version < 1 || version > 6 ||
       !in.skip(4)) {
     return std::nullopt;
   }
   head.version = version;
   std::span<const std::uint8_t> raw;
-  if (!in.bytes(kSettingsBlockSize[static_cast<std::size_t>(version - 1)], raw)) return std::nullopt;
-  std::array<std::uint8_t, kFullSettingsBlockSize> full{};
+  if (!in.bytes(settings_block_size[static_cast<std::size_t>(version - 1)], raw)) return std::nullopt;
+  std::array<std::uint8_t, full_settings_block_size> full{};
   std::copy(raw.begin(), raw.end(), full.begin());
   ByteReader block(full);
   for_each_settings_field(head.settings, SettingsFieldReader{block});
@@ -43,11 +43,11 @@ std::optional<FileHead> read_head(ByteReader& in) {
 }
 
 bool column_types_fit(ByteReader& in, std::int32_t count) {
-  if (!in.holds(count, kColumnTypeRecordSize)) return false;
+  if (!in.holds(count, column_type_record_size)) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t items = 0;
-    if (!in.skip(kColumnTypeRecordSize - 4) || !in.i32(items) || !in.holds(items, kColumnTypeItemSize) ||
-        !in.skip(static_cast<std::size_t>(items) * kColumnTypeItemSize)) {
+    if (!in.skip(column_type_record_size - 4) || !in.i32(items) || !in.holds(items, column_type_item_size) ||
+        !in.skip(static_cast<std::size_t>(items) * column_type_item_size)) {
       return false;
     }
   }
@@ -58,7 +58,7 @@ bool column_types_fit(ByteReader& in, std::int32_t count) {
 // sections up to the merged ranges, negative counts and a shape beyond what
 // the grid can hold are refused too.
 std::optional<FileHead> check_file(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kGridFileMinimumSize) return std::nullopt;
+  if (bytes.size() < grid_file_minimum_size) return std::nullopt;
   ByteReader in(bytes);
   std::optional<FileHead> head = read_head(in);
   if (!head) return std::nullopt;
@@ -66,8 +66,8 @@ std::optional<FileHead> check_file(std::span<const std::uint8_t> bytes) {
   const bool fits = in.holds(settings.rows, 4) && in.skip(static_cast<std::size_t>(settings.rows) * 4) &&
                     in.holds(settings.columns, 4) &&
                     in.skip(static_cast<std::size_t>(settings.columns) * 4) &&
-                    column_types_fit(in, settings.counts[kColumnTypeCount]) &&
-                    in.holds(settings.counts[kMergedRangeCount], kMergedRangeRecordSize);
+                    column_types_fit(in, settings.counts[column_type_count]) &&
+                    in.holds(settings.counts[merged_range_count], merged_range_record_size);
   if (!fits || !GridModel::shape_fits(settings.rows, settings.columns)) return std::nullopt;
   return head;
 }
@@ -89,18 +89,18 @@ void apply_settings(const FileHead& head, GridModel& grid) {
   grid.set_default_column_width(block.default_column_width);
   grid.set_fixed_row_count(block.fixed_rows);
   grid.set_fixed_column_count(block.fixed_columns);
-  settings.grid_line_color = block.colors[0];
-  settings.background_color = block.colors[1];
-  settings.text_color = block.colors[2];
-  settings.fourth_color = block.colors[3];
+  settings.grid_line_colour = block.colours[0];
+  settings.background_colour = block.colours[1];
+  settings.text_colour = block.colours[2];
+  settings.fourth_colour = block.colours[3];
   settings.grid_lines = block.grid_lines;
   bool* const options[] = {
       &settings.rows_resizable,      &settings.columns_resizable, &settings.editable,
       &settings.print_dialog,        &settings.selectable,        &settings.further_option,
       &settings.alternate_colouring, &settings.alternate_by_rows};
   for (std::size_t i = 0; i < block.options.size(); ++i) *options[i] = block.options[i] != 0;
-  settings.alternate_odd_color = block.alternate_colors[0];
-  settings.alternate_even_color = block.alternate_colors[1];
+  settings.alternate_odd_colour = block.alternate_colours[0];
+  settings.alternate_even_colour = block.alternate_colours[1];
 }
 
 bool read_sizes(ByteReader& in, GridModel& grid) {
@@ -122,7 +122,7 @@ bool read_column_types(ByteReader& in, std::int32_t count, GridModel& grid) {
     std::int32_t items = 0;
     if (!in.i32(type.column) || !in.i32(type.type) || !in.bytes(type.first_text) ||
         !in.bytes(type.second_text) || !in.i32(type.first_number) || !in.i32(type.second_number) ||
-        !in.i32(items) || !in.holds(items, kColumnTypeItemSize)) {
+        !in.i32(items) || !in.holds(items, column_type_item_size)) {
       return false;
     }
     type.items.resize(static_cast<std::size_t>(items));
@@ -133,7 +133,7 @@ bool read_column_types(ByteReader& in, std::int32_t count, GridModel& grid) {
 }
 
 bool read_merged_ranges(ByteReader& in, std::int32_t count, GridModel& grid) {
-  if (!in.holds(count, kMergedRangeRecordSize)) return false;
+  if (!in.holds(count, merged_range_record_size)) return false;
   grid.merged_ranges().resize(static_cast<std::size_t>(count));
   for (MergedRange& range : grid.merged_ranges()) {
     for (std::int32_t* value :
@@ -157,7 +157,7 @@ bool read_cell(ByteReader& in, int version, GridModel& grid) {
   std::span<const std::uint8_t> text;
   std::span<const std::uint8_t> picture;
   if (!in.i32(row) || !in.i32(column)) return false;
-  const bool text_read = version >= 6 ? read_counted(in, text) : in.bytes(kOldCellTextSize, text);
+  const bool text_read = version >= 6 ? read_counted(in, text) : in.bytes(old_cell_text_size, text);
   if (!text_read || !in.i32(check_value) || !read_counted(in, picture)) return false;
   if (GridCell* cell = grid.cell(row, column)) {
     cell->picture.assign(picture.begin(), picture.end());
@@ -168,7 +168,7 @@ bool read_cell(ByteReader& in, int version, GridModel& grid) {
 }
 
 bool read_cells(ByteReader& in, int version, std::int32_t count, GridModel& grid) {
-  const std::size_t smallest_record = version >= 6 ? 20 : 16 + kOldCellTextSize;
+  const std::size_t smallest_record = version >= 6 ? 20 : 16 + old_cell_text_size;
   if (!in.holds(count, static_cast<std::int64_t>(smallest_record))) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     if (!read_cell(in, version, grid)) return false;
@@ -211,7 +211,7 @@ bool read_cell_records(ByteReader& in, std::int32_t count, std::size_t record_si
 }
 
 bool read_further_list(ByteReader& in, std::int32_t count, std::vector<FurtherRecord>& list) {
-  if (!in.holds(count, kFurtherRecordSize)) return false;
+  if (!in.holds(count, further_record_size)) return false;
   list.resize(static_cast<std::size_t>(count));
   for (FurtherRecord& record : list) {
     for (std::int32_t& value : record) in.i32(value);
@@ -221,14 +221,14 @@ bool read_further_list(ByteReader& in, std::int32_t count, std::vector<FurtherRe
 
 bool read_cell_sections(ByteReader& in, const FileHead& head, GridModel& grid) {
   const auto& counts = head.settings.counts;
-  if (!read_cells(in, head.version, counts[kCellCount], grid)) return false;
-  if (!read_cell_records(in, counts[kFontCount], kFontRecordSize, grid,
+  if (!read_cells(in, head.version, counts[cell_count], grid)) return false;
+  if (!read_cell_records(in, counts[font_count], font_record_size, grid,
                          [](ByteReader& rest, GridCell& cell) { cell.font = read_font(rest); })) {
     return false;
   }
   for (const CellValueSection& section : cell_value_sections()) {
-    if (section.count == kStateCount && head.version < 2) continue;
-    const bool read = read_cell_records(in, counts[section.count], kCellValueRecordSize, grid,
+    if (section.count == state_count && head.version < 2) continue;
+    const bool read = read_cell_records(in, counts[section.count], cell_value_record_size, grid,
                                         [&section](ByteReader& rest, GridCell& cell) {
                                           std::int32_t value = 0;
                                           rest.i32(value);
@@ -241,10 +241,12 @@ bool read_cell_sections(ByteReader& in, const FileHead& head, GridModel& grid) {
 
 bool read_body(ByteReader& in, const FileHead& head, GridModel& grid) {
   const auto& counts = head.settings.counts;
-  return read_sizes(in, grid) && read_column_types(in, counts[kColumnTypeCount], grid) &&
-         read_merged_ranges(in, counts[kMergedRangeCount], grid) && read_cell_sections(in, head, grid) &&
-         (head.version < 3 || read_further_list(in, counts[kFirstFurtherCount], grid.first_further_list())) &&
-         (head.version < 4 || read_further_list(in, counts[kSecondFurtherCount], grid.second_further_list()));
+  return read_sizes(in, grid) && read_column_types(in, counts[column_type_count], grid) &&
+         read_merged_ranges(in, counts[merged_range_count], grid) && read_cell_sections(in, head, grid) &&
+         (head.version < 3 ||
+          read_further_list(in, counts[first_further_count], grid.first_further_list())) &&
+         (head.version < 4 ||
+          read_further_list(in, counts[second_further_count], grid.second_further_list()));
 }
 
 }  // namespace

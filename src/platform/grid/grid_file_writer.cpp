@@ -83,17 +83,17 @@ SettingsBlock settings_block(const GridModel& grid) {
   block.fixed_columns = grid.fixed_column_count();
   block.default_row_height = grid.default_row_height();
   block.default_column_width = grid.default_column_width();
-  block.colors = {settings.grid_line_color, settings.background_color, settings.text_color,
-                  settings.fourth_color};
+  block.colours = {settings.grid_line_colour, settings.background_colour, settings.text_colour,
+                   settings.fourth_colour};
   block.grid_lines = settings.grid_lines;
   block.options = {settings.rows_resizable,      settings.columns_resizable, settings.editable,
                    settings.print_dialog,        settings.selectable,        settings.further_option,
                    settings.alternate_colouring, settings.alternate_by_rows};
-  block.alternate_colors = {settings.alternate_odd_color, settings.alternate_even_color};
-  block.counts[kColumnTypeCount] = static_cast<std::int32_t>(grid.column_types().size());
-  block.counts[kMergedRangeCount] = static_cast<std::int32_t>(grid.merged_ranges().size());
-  block.counts[kFirstFurtherCount] = static_cast<std::int32_t>(grid.first_further_list().size());
-  block.counts[kSecondFurtherCount] = static_cast<std::int32_t>(grid.second_further_list().size());
+  block.alternate_colours = {settings.alternate_odd_colour, settings.alternate_even_colour};
+  block.counts[column_type_count] = static_cast<std::int32_t>(grid.column_types().size());
+  block.counts[merged_range_count] = static_cast<std::int32_t>(grid.merged_ranges().size());
+  block.counts[first_further_count] = static_cast<std::int32_t>(grid.first_further_list().size());
+  block.counts[second_further_count] = static_cast<std::int32_t>(grid.second_further_list().size());
   block.print_title = settings.print_title;
   block.print_title_face = settings.print_title_face;
   block.print_title_height = settings.print_title_height;
@@ -118,8 +118,8 @@ struct SettingsFieldWriter {
 ByteSet grid_save_to_bytes(const GridModel& grid) {
   ByteSet file;
   ByteWriter out(file);
-  out.u32(kGridFileMagic);
-  out.i32(kGridFileVersion);
+  out.u32(grid_file_magic);
+  out.i32(grid_file_version);
   out.u16(0);
   out.u16(0);
   const std::size_t settings_at = out.size();
@@ -133,15 +133,15 @@ ByteSet grid_save_to_bytes(const GridModel& grid) {
   // The per-cell sections, each counted as it is written; the counts go into
   // the settings block afterwards.
   const auto put_count = [&](RecordCount count, std::int32_t value) {
-    out.i32_at(settings_at + kSettingsCountsOffset + 4 * static_cast<std::size_t>(count), value);
+    out.i32_at(settings_at + settings_counts_offset + 4 * static_cast<std::size_t>(count), value);
   };
-  put_count(kCellCount, write_cell_records(grid, out, [](const GridCell& cell, ByteWriter& rest) {
+  put_count(cell_count, write_cell_records(grid, out, [](const GridCell& cell, ByteWriter& rest) {
               if (cell.text.empty() && cell.check_value == 0 && cell.picture.empty()) return false;
               write_cell_body(cell, rest);
               return true;
             }));
   const LogFont& default_font = grid.settings().default_font;
-  put_count(kFontCount, write_cell_records(grid, out, [&](const GridCell& cell, ByteWriter& rest) {
+  put_count(font_count, write_cell_records(grid, out, [&](const GridCell& cell, ByteWriter& rest) {
               if (!cell.font || fonts_look_alike(*cell.font, default_font)) return false;
               write_font(*cell.font, rest);
               return true;

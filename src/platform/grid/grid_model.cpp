@@ -4,8 +4,8 @@
 #include <utility>
 
 bool GridModel::shape_fits(std::int64_t rows, std::int64_t columns) {
-  return rows >= 0 && columns >= 0 && rows <= kMaxCells && columns <= kMaxCells &&
-         std::max<std::int64_t>(rows, 1) * std::max<std::int64_t>(columns, 1) <= kMaxCells;
+  return rows >= 0 && columns >= 0 && rows <= max_cells && columns <= max_cells &&
+         std::max<std::int64_t>(rows, 1) * std::max<std::int64_t>(columns, 1) <= max_cells;
 }
 
 bool GridModel::is_fixed_position(int row, int column) const {
@@ -14,7 +14,7 @@ bool GridModel::is_fixed_position(int row, int column) const {
 
 GridCell GridModel::new_cell(int row, int column) const {
   GridCell cell;
-  if (is_fixed_position(row, column)) cell.state = kCellFixed;
+  if (is_fixed_position(row, column)) cell.state = cell_fixed;
   return cell;
 }
 
@@ -48,7 +48,7 @@ void GridModel::remark_fixed(const GridRange& band) {
   for (int row = std::max(band.top, 0); row <= std::min(band.bottom, rows_ - 1); ++row) {
     for (int column = std::max(band.left, 0); column <= std::min(band.right, columns_ - 1); ++column) {
       GridCell& target = *cell(row, column);
-      target.state = is_fixed_position(row, column) ? target.state | kCellFixed : target.state & ~kCellFixed;
+      target.state = is_fixed_position(row, column) ? target.state | cell_fixed : target.state & ~cell_fixed;
     }
   }
 }
@@ -115,20 +115,20 @@ bool GridModel::end_cell_edit(int row, int column, GbkText text) {
   GridCell* target = cell(row, column);
   if (!target || target->text == text) return false;
   target->text = std::move(text);
-  if (is_content_cell(row, column)) target->state |= kCellChanged;
+  if (is_content_cell(row, column)) target->state |= cell_changed;
   return true;
 }
 
 bool GridModel::load_cell_text(int row, int column, GbkText text) {
   if (!set_cell_text(row, column, std::move(text))) return false;
-  if (is_content_cell(row, column)) cell(row, column)->state |= kCellChanged;
+  if (is_content_cell(row, column)) cell(row, column)->state |= cell_changed;
   return true;
 }
 
 bool GridModel::is_cell_editable(int row, int column) const {
   const GridCell* found = cell(row, column);
   return found && settings_.editable && !is_fixed_position(row, column) &&
-         (found->state & (kCellFixed | kCellReadOnly)) == 0;
+         (found->state & (cell_fixed | cell_read_only)) == 0;
 }
 
 std::optional<GridRange> GridModel::cut_range(const GridRange& range) const {
@@ -150,18 +150,18 @@ bool GridModel::for_each_in_range(const GridRange& range, Change change) {
 }
 
 bool GridModel::set_alignment(const GridRange& range, int alignment) {
-  static constexpr std::int32_t horizontal[] = {kFormatLeft, kFormatCenter, kFormatRight};
+  static constexpr std::int32_t horizontal[] = {format_left, format_center, format_right};
   if (alignment < 1 || alignment > 3) return false;
   const std::int32_t flag = horizontal[alignment - 1];
   return for_each_in_range(range, [flag](GridCell& target) {
-    const std::int32_t kept = target.format & ~(kFormatCenter | kFormatRight | kFormatBottom);
-    target.format = kept | flag | kFormatVerticalCenter;
+    const std::int32_t kept = target.format & ~(format_center | format_right | format_bottom);
+    target.format = kept | flag | format_vertical_center;
   });
 }
 
 bool GridModel::set_read_only(const GridRange& range, bool read_only) {
   return for_each_in_range(range, [read_only](GridCell& target) {
-    target.state = read_only ? target.state | kCellReadOnly : target.state & ~kCellReadOnly;
+    target.state = read_only ? target.state | cell_read_only : target.state & ~cell_read_only;
   });
 }
 

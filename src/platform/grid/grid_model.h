@@ -60,15 +60,15 @@ class GridModel {
  public:
   // Rows times columns (each counted as at least 1) never exceeds this, so a
   // hostile count cannot make the grid allocate without bound.
-  static constexpr std::int64_t kMaxCells = std::int64_t{1} << 20;
+  static constexpr std::int64_t max_cells = std::int64_t{1} << 20;
 
   int row_count() const { return rows_; }
   int column_count() const { return columns_; }
   // Kept rows keep their cells; new rows get fresh cells. Every row then has
-  // the default height. False (and no change) when negative or over kMaxCells.
+  // the default height. False (and no change) when negative or over max_cells.
   bool set_row_count(int rows);
   // Kept columns keep their cells and widths; new ones get fresh cells and the
-  // default width. False (and no change) when negative or over kMaxCells.
+  // default width. False (and no change) when negative or over max_cells.
   bool set_column_count(int columns);
   static bool shape_fits(std::int64_t rows, std::int64_t columns);
 

@@ -12,10 +12,10 @@ LogFont default_grid_font();
 // default font travels in the grid file's settings block; the defaults are
 // those of a grid fresh from its definition.
 struct GridSettings {
-  GridColor grid_line_color = 0x00C0C0C0;
-  GridColor background_color = 0x00FFFFFF;
-  GridColor text_color = 0x00000000;
-  GridColor fourth_color = 0x00000000;
+  GridColour grid_line_colour = 0x00C0C0C0;
+  GridColour background_colour = 0x00FFFFFF;
+  GridColour text_colour = 0x00000000;
+  GridColour fourth_colour = 0x00000000;
   std::int32_t grid_lines = 3;  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool rows_resizable = true;
   bool columns_resizable = true;
@@ -25,8 +25,8 @@ struct GridSettings {
   bool further_option = false;
   bool alternate_colouring = false;
   bool alternate_by_rows = true;
-  GridColor alternate_odd_color = 0x00FFFFFF;
-  GridColor alternate_even_color = 0x00FFFFFF;
+  GridColour alternate_odd_colour = 0x00FFFFFF;
+  GridColour alternate_even_colour = 0x00FFFFFF;
 
   std::array<char, 256> print_title{};  // GBK, followed by zero bytes
   std::array<char, 32> print_title_face{};

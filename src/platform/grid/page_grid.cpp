@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kAlignCenter = 2;
+constexpr int align_center = 2;
 
 }  // namespace
 
@@ -35,5 +35,5 @@ void fill_page_grid(GridModel& grid, std::span<const ItemRow> items) {
   grid.set_column_width(1, 160);
   int row = 1;
   for (const ItemRow& item : items) add_grid_item_row(grid, row++, item.key, item.content);
-  grid.set_alignment({0, 0, grid.row_count(), grid.column_count()}, kAlignCenter);
+  grid.set_alignment({0, 0, grid.row_count(), grid.column_count()}, align_center);
 }

@@ -27,9 +27,9 @@ void for_each_character(std::string_view text, Visit visit) {
   }
 }
 
-constexpr std::string_view kFullWidthSpace = "\xA1\xA1";
+constexpr std::string_view full_width_space = "\xA1\xA1";
 
-bool is_space(std::string_view character) { return character == " " || character == kFullWidthSpace; }
+bool is_space(std::string_view character) { return character == " " || character == full_width_space; }
 
 // Where the characters of a text begin. GBK can only be read from its start,
 // so the walk keeps its place and must be asked about rising offsets; a search
@@ -103,7 +103,7 @@ std::string to_half_width(std::string_view text) {
   out.reserve(text.size());
   for_each_character(text, [&](std::string_view character, std::size_t) {
     const auto trail = character.size() == 2 ? static_cast<unsigned char>(character[1]) : 0;
-    if (character == kFullWidthSpace) {
+    if (character == full_width_space) {
       out += ' ';
     } else if (static_cast<unsigned char>(character[0]) == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
       out += static_cast<char>(trail - 0x80);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int text_data_type = 1;
 
-QString grid_line_style(GridColor colour) {
+QString grid_line_style(GridColour colour) {
   return QStringLiteral("QTableView { gridline-color: rgb(%1, %2, %3); }")
       .arg(colour & 0xFF)
       .arg((colour >> 8) & 0xFF)
@@ -49,7 +49,7 @@ void AdvancedGrid::change_grid(const std::function<void(GridModel&)>& change) { 
 void AdvancedGrid::show_sizes() {
   const GridModel& state = grid();
   setShowGrid(state.settings().grid_lines != 0);
-  setStyleSheet(grid_line_style(state.settings().grid_line_color));
+  setStyleSheet(grid_line_style(state.settings().grid_line_colour));
   for (int row = 0; row < state.row_count(); ++row) setRowHeight(row, state.row_height(row));
   for (int column = 0; column < state.column_count(); ++column)
     setColumnWidth(column, state.column_width(column));

@@ -1,13 +1,12 @@
 #include "platform/ui/bmp_reader.h"
 
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-
-#include <QImageReader>
 
 namespace {
 

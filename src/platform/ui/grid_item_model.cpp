@@ -8,17 +8,17 @@
 
 namespace {
 
-QColor colour_of(GridColor colour) {
+QColor colour_of(GridColour colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
 Qt::Alignment alignment_of(std::int32_t format) {
   Qt::Alignment alignment = Qt::AlignLeft;
-  if (format & kFormatCenter) alignment = Qt::AlignHCenter;
-  if (format & kFormatRight) alignment = Qt::AlignRight;
-  if (format & kFormatVerticalCenter) return alignment | Qt::AlignVCenter;
-  return alignment | ((format & kFormatBottom) ? Qt::AlignBottom : Qt::AlignTop);
+  if (format & format_center) alignment = Qt::AlignHCenter;
+  if (format & format_right) alignment = Qt::AlignRight;
+  if (format & format_vertical_center) return alignment | Qt::AlignVCenter;
+  return alignment | ((format & format_bottom) ? Qt::AlignBottom : Qt::AlignTop);
 }
 
 QFont font_of(const LogFont& font) {
@@ -69,10 +69,10 @@ QVariant GridItemModel::data(const QModelIndex& index, int role) const {
     case Qt::FontRole:
       return font_of(cell->font.value_or(settings.default_font));
     case Qt::BackgroundRole:
-      if (is_real_color(cell->background_color)) return QBrush(colour_of(cell->background_color));
-      return QBrush(is_fixed(index) ? header_face : colour_of(settings.background_color));
+      if (is_real_colour(cell->background_colour)) return QBrush(colour_of(cell->background_colour));
+      return QBrush(is_fixed(index) ? header_face : colour_of(settings.background_colour));
     case Qt::ForegroundRole:
-      return QBrush(colour_of(is_real_color(cell->text_color) ? cell->text_color : settings.text_color));
+      return QBrush(colour_of(is_real_colour(cell->text_colour) ? cell->text_colour : settings.text_colour));
     default:
       return {};
   }

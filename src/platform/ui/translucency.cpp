@@ -14,9 +14,9 @@ namespace {
 bool x11_has_compositing_manager(xcb_connection_t* connection, int screen) {
   const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
   const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(connection,
-                            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
-                            nullptr),
+      xcb_intern_atom_reply(
+          connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
+          nullptr),
       &std::free);
   if (!atom) return false;
   const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(

@@ -10,16 +10,16 @@
 // Reading and patching grid files in tests, by the offsets of the format.
 namespace grid_bytes {
 
-inline constexpr std::size_t kSettings = 12;  // the settings block follows the header
-inline constexpr std::size_t kRows = kSettings + 0;
-inline constexpr std::size_t kColumns = kSettings + 4;
-inline constexpr std::size_t kCounts = kSettings + 84;  // NT, NM, N1 .. N9, NA, NB
-inline constexpr std::size_t kBody = kSettings + 464;   // row heights of a version-6 file
+inline constexpr std::size_t settings_offset = 12;  // the settings block follows the header
+inline constexpr std::size_t rows_offset = settings_offset + 0;
+inline constexpr std::size_t columns_offset = settings_offset + 4;
+inline constexpr std::size_t counts_offset = settings_offset + 84;  // NT, NM, N1 .. N9, NA, NB
+inline constexpr std::size_t body_offset = settings_offset + 464;   // row heights of a version-6 file
 
-// Index of a count in the settings block, from kCounts.
+// Index of a count in the settings block, from counts_offset.
 enum Count { NT, NM, N1, N2, N3, N4, N5, N6, N7, N8, N9, NA, NB };
 
-inline std::size_t count_offset(Count count) { return kCounts + 4 * static_cast<std::size_t>(count); }
+inline std::size_t count_offset(Count count) { return counts_offset + 4 * static_cast<std::size_t>(count); }
 
 inline std::int32_t i32_at(const ByteSet& bytes, std::size_t offset) {
   std::uint32_t value = 0;
@@ -41,7 +41,8 @@ inline std::int32_t count_of(const ByteSet& bytes, Count count) { return i32_at(
 
 // Where the cell records of a version-6 file start.
 inline std::size_t cells_offset(const ByteSet& bytes) {
-  std::size_t offset = kBody + 4 * static_cast<std::size_t>(i32_at(bytes, kRows) + i32_at(bytes, kColumns));
+  std::size_t offset =
+      body_offset + 4 * static_cast<std::size_t>(i32_at(bytes, rows_offset) + i32_at(bytes, columns_offset));
   for (std::int32_t i = 0; i < count_of(bytes, NT); ++i)
     offset += 40 + 100 * static_cast<std::size_t>(i32_at(bytes, offset + 36));
   return offset + 24 * static_cast<std::size_t>(count_of(bytes, NM));
@@ -87,11 +88,11 @@ inline std::vector<CellRecord> cell_records(const ByteSet& bytes) {
 // version does not know (states before 2, further lists before 3 and 4) left out.
 inline ByteSet as_version(const ByteSet& v6, int version) {
   static constexpr std::size_t block_size[] = {124, 128, 132, 136, 464, 464};
-  ByteSet out(v6.begin(), v6.begin() + kSettings);
+  ByteSet out(v6.begin(), v6.begin() + settings_offset);
   put_i32(out, 4, version);
-  out.insert(out.end(), v6.begin() + kSettings, v6.begin() + kSettings + block_size[version - 1]);
+  out.insert(out.end(), v6.begin() + settings_offset, v6.begin() + settings_offset + block_size[version - 1]);
   const std::size_t cells = cells_offset(v6);
-  out.insert(out.end(), v6.begin() + kBody, v6.begin() + cells);
+  out.insert(out.end(), v6.begin() + body_offset, v6.begin() + cells);
   std::size_t offset = cells;
   for (std::int32_t i = 0; i < count_of(v6, N1); ++i) {
     const auto length = static_cast<std::size_t>(i32_at(v6, offset + 8));

@@ -37,15 +37,16 @@ TEST(GridFileFormat, ServicePageGridAtStartByteForByte) {
                                    1,  1, 0, 0,  0,  0,   1,        0xFFFFFF, 0xFFFFFF, 0, 0, 22,
                                    0,  0, 0, 22, 0,  0,   0,        12,       0,        0};
   for (std::size_t i = 0; i < std::size(settings); ++i) {
-    EXPECT_EQ(i32_at(bytes, kSettings + 4 * i), settings[i]) << "settings offset " << 4 * i;
+    EXPECT_EQ(i32_at(bytes, settings_offset + 4 * i), settings[i]) << "settings offset " << 4 * i;
   }
-  for (std::size_t offset = 136; offset < 424; ++offset) EXPECT_EQ(bytes[kSettings + offset], 0) << offset;
+  for (std::size_t offset = 136; offset < 424; ++offset)
+    EXPECT_EQ(bytes[settings_offset + offset], 0) << offset;
   const std::int32_t margins[] = {60, 60, 40, 40, 20, 20, 20};
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(i32_at(bytes, kSettings + 436 + 4 * i), margins[i]);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(i32_at(bytes, settings_offset + 436 + 4 * i), margins[i]);
 
-  for (std::size_t row = 0; row < 11; ++row) EXPECT_EQ(i32_at(bytes, kBody + 4 * row), 24);
-  EXPECT_EQ(i32_at(bytes, kBody + 44), 80);
-  EXPECT_EQ(i32_at(bytes, kBody + 48), 160);
+  for (std::size_t row = 0; row < 11; ++row) EXPECT_EQ(i32_at(bytes, body_offset + 4 * row), 24);
+  EXPECT_EQ(i32_at(bytes, body_offset + 44), 80);
+  EXPECT_EQ(i32_at(bytes, body_offset + 48), 160);
 
   std::vector<CellRecord> cells = {{0, 0, utf8_to_gbk("参数项目")}, {0, 1, utf8_to_gbk("项目内容")}};
   std::vector<Record12> formats = {{0, 0, 0x825}, {0, 1, 0x825}};
@@ -55,13 +56,13 @@ TEST(GridFileFormat, ServicePageGridAtStartByteForByte) {
     formats.push_back({row, 0, 0x825});
     formats.push_back({row, 1, 0x825});
   }
-  ASSERT_EQ(cells_offset(bytes), kBody + 52);
+  ASSERT_EQ(cells_offset(bytes), body_offset + 52);
   EXPECT_EQ(cell_records(bytes), cells);
   // A cell record: row, column, L = length + 1, the text and its zero, check value 0, picture size 0.
-  EXPECT_EQ(i32_at(bytes, kBody + 52 + 8), 9);
-  EXPECT_EQ(bytes[kBody + 52 + 12 + 8], 0);
-  EXPECT_EQ(i32_at(bytes, kBody + 52 + 12 + 9), 0);
-  EXPECT_EQ(i32_at(bytes, kBody + 52 + 16 + 9), 0);
+  EXPECT_EQ(i32_at(bytes, body_offset + 52 + 8), 9);
+  EXPECT_EQ(bytes[body_offset + 52 + 12 + 8], 0);
+  EXPECT_EQ(i32_at(bytes, body_offset + 52 + 12 + 9), 0);
+  EXPECT_EQ(i32_at(bytes, body_offset + 52 + 16 + 9), 0);
 
   EXPECT_EQ(records12(bytes, N5), formats);
   std::vector<Record12> states = {{0, 0, 0x10}, {0, 1, 0x10}, {1, 0, 0x18}, {2, 0, 0x18}};
@@ -72,7 +73,7 @@ TEST(GridFileFormat, ServicePageGridAtStartByteForByte) {
 
 TEST(GridFileFormat, AccountPageGridCounts) {
   const ByteSet bytes = grid_save_to_bytes(page_grid_with(account_items()));
-  EXPECT_EQ(i32_at(bytes, kRows), 7);
+  EXPECT_EQ(i32_at(bytes, rows_offset), 7);
   EXPECT_EQ(count_of(bytes, N1), 14);
   EXPECT_EQ(count_of(bytes, N5), 14);
   EXPECT_EQ(count_of(bytes, N9), 8);
@@ -95,7 +96,7 @@ TEST(GridFileFormat, EmptiedPageGridStillOver540Bytes) {
   GridModel grid = page_grid_with(service_items());
   for (int row = 1; row < grid.row_count(); ++row) grid.end_cell_edit(row, 1, "");
   const ByteSet bytes = grid_save_to_bytes(grid);
-  EXPECT_GT(bytes.size(), kGridFileMinimumSize);
+  EXPECT_GT(bytes.size(), grid_file_minimum_size);
   GridModel loaded;
   EXPECT_TRUE(grid_load_from_bytes(loaded, bytes));
   EXPECT_EQ(loaded.row_count(), 11);
@@ -105,10 +106,10 @@ TEST(GridFileFormat, CellsOnlyWhereTheyDifferFromNew) {
   GridModel grid = page_grid_definition();
   grid.set_row_count(3);
   GridCell& cell = *grid.cell(1, 1);
-  cell.background_color = 0xFFFFFF;  // the grid's own: no record
-  cell.text_color = 0x0000FF;
-  grid.cell(2, 1)->background_color = 0x1000000;  // no real colour: no record
-  grid.cell(2, 1)->check_value = 1;               // a cell record without text
+  cell.background_colour = 0xFFFFFF;  // the grid's own: no record
+  cell.text_colour = 0x0000FF;
+  grid.cell(2, 1)->background_colour = 0x1000000;  // no real colour: no record
+  grid.cell(2, 1)->check_value = 1;                // a cell record without text
   grid.cell(1, 0)->font = grid.settings().default_font;
   grid.cell(1, 0)->font->width = 7;  // looks the same: no record
   const ByteSet bytes = grid_save_to_bytes(grid);

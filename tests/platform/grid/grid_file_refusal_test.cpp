@@ -59,13 +59,13 @@ TEST(GridFileRefusal, ChecksBeforeLoading) {
       {"version 7", [](ByteSet& b) { put_i32(b, 4, 7); }},
       {"version -1", [](ByteSet& b) { put_i32(b, 4, -1); }},
       {"row heights beyond the end",
-       [](ByteSet& b) { put_i32(b, kRows, static_cast<std::int32_t>(b.size())); }},
-      {"rows 2^30", [](ByteSet& b) { put_i32(b, kRows, 1 << 30); }},
-      {"rows negative", [](ByteSet& b) { put_i32(b, kRows, -1); }},
-      {"rows INT_MIN", [](ByteSet& b) { put_i32(b, kRows, INT_MIN); }},
+       [](ByteSet& b) { put_i32(b, rows_offset, static_cast<std::int32_t>(b.size())); }},
+      {"rows 2^30", [](ByteSet& b) { put_i32(b, rows_offset, 1 << 30); }},
+      {"rows negative", [](ByteSet& b) { put_i32(b, rows_offset, -1); }},
+      {"rows INT_MIN", [](ByteSet& b) { put_i32(b, rows_offset, INT_MIN); }},
       {"column widths beyond the end",
-       [](ByteSet& b) { put_i32(b, kColumns, static_cast<std::int32_t>(b.size() / 4)); }},
-      {"columns negative", [](ByteSet& b) { put_i32(b, kColumns, -2); }},
+       [](ByteSet& b) { put_i32(b, columns_offset, static_cast<std::int32_t>(b.size() / 4)); }},
+      {"columns negative", [](ByteSet& b) { put_i32(b, columns_offset, -2); }},
       {"column types beyond the end",
        [](ByteSet& b) { set_count(b, NT, static_cast<std::int32_t>(b.size() / 40)); }},
       {"column types negative", [](ByteSet& b) { set_count(b, NT, -1); }},
@@ -79,8 +79,8 @@ TEST(GridFileRefusal, ChecksBeforeLoading) {
       {"more cells than a grid holds",
        [](ByteSet& b) {
          // 1100 x 1000 cells, with all the row heights and column widths present.
-         put_i32(b, kRows, 1100);
-         put_i32(b, kColumns, 1000);
+         put_i32(b, rows_offset, 1100);
+         put_i32(b, columns_offset, 1000);
          b.resize(b.size() + 2100 * 4);
        }},
   };
@@ -136,7 +136,7 @@ TEST(GridFileRefusal, RecordsOutsideTheGridAreSteppedOver) {
   ASSERT_TRUE(grid_load_from_bytes(grid, bytes));
   EXPECT_EQ(grid.cell_text(0, 0), "");
   EXPECT_EQ(grid.cell_text(0, 1), utf8_to_gbk("项目内容"));
-  EXPECT_EQ(grid.cell(0, 0)->state, kCellFixed) << "still fixed from the fixed row count";
+  EXPECT_EQ(grid.cell(0, 0)->state, cell_fixed) << "still fixed from the fixed row count";
 }
 
 }  // namespace

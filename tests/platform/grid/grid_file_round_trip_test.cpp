@@ -11,7 +11,7 @@ namespace {
 void clear_changed_marks(GridModel& grid) {
   for (int row = 0; row < grid.row_count(); ++row) {
     for (int column = 0; column < grid.column_count(); ++column)
-      grid.cell(row, column)->state &= ~kCellChanged;
+      grid.cell(row, column)->state &= ~cell_changed;
   }
 }
 
@@ -29,11 +29,11 @@ GridModel rich_grid() {
   grid.set_row_height(4, 40);
   grid.set_default_row_height(30);
   GridSettings& settings = grid.settings();
-  settings.grid_line_color = 0x112233;
+  settings.grid_line_colour = 0x112233;
   settings.grid_lines = 2;
   settings.selectable = true;
   settings.alternate_colouring = true;
-  settings.alternate_even_color = 0xEEEEEE;
+  settings.alternate_even_colour = 0xEEEEEE;
   settings.print_title = fixed_text<256>("title");
   settings.print_title_face = fixed_text<32>("Face");
   settings.print_title_height = -20;
@@ -46,8 +46,8 @@ GridModel rich_grid() {
   cell.font = settings.default_font;
   cell.font->weight = 700;
   cell.font->face_name = fixed_text<32>("Sans");
-  cell.background_color = 0x00FF00;
-  cell.text_color = 0x0000FF;
+  cell.background_colour = 0x00FF00;
+  cell.text_colour = 0x0000FF;
   cell.attribute = 4;
   cell.margin = 2;
   cell.second_attribute = true;
@@ -73,8 +73,8 @@ TEST(GridFileRoundTrip, PageGridLoadsBackWithChangedMarksOnContent) {
   GridModel loaded;
   ASSERT_TRUE(grid_load_from_bytes(loaded, saved));
   for (int row = 0; row < 11; ++row) {
-    EXPECT_EQ(loaded.cell(row, 1)->state & kCellChanged, row > 0 ? kCellChanged : 0) << row;
-    EXPECT_EQ(loaded.cell(row, 0)->state & kCellChanged, 0) << row;
+    EXPECT_EQ(loaded.cell(row, 1)->state & cell_changed, row > 0 ? cell_changed : 0) << row;
+    EXPECT_EQ(loaded.cell(row, 0)->state & cell_changed, 0) << row;
   }
   const ByteSet resaved = grid_save_to_bytes(loaded);
   EXPECT_EQ(grid_bytes::count_of(resaved, grid_bytes::N9), 22) << "a state record for each content cell too";
@@ -144,7 +144,7 @@ TEST(GridFileVersions, OlderVersionsLoadTheSameTexts) {
         EXPECT_EQ(cell.format, expected.format);
         EXPECT_EQ(cell.font, expected.font);
         // Version 1 has no states: fixed and changed marks only, read-only marks are lost.
-        const std::int32_t state = version >= 2 ? expected.state : expected.state & ~kCellReadOnly;
+        const std::int32_t state = version >= 2 ? expected.state : expected.state & ~cell_read_only;
         EXPECT_EQ(cell.state, state) << row << "," << column;
       }
     }

@@ -20,8 +20,8 @@ TEST(GridModel, NewCellsAreFreshAndFixedOnesMarked) {
       const GridCell& cell = *grid.cell(row, column);
       EXPECT_EQ(cell.format, 0x824);
       EXPECT_EQ(cell.margin, 9);
-      EXPECT_EQ(cell.background_color, kNoColor);
-      EXPECT_EQ(cell.state, row == 0 || column == 0 ? kCellFixed : 0) << row << "," << column;
+      EXPECT_EQ(cell.background_colour, no_colour);
+      EXPECT_EQ(cell.state, row == 0 || column == 0 ? cell_fixed : 0) << row << "," << column;
     }
   }
 }
@@ -39,7 +39,7 @@ TEST(GridModel, GrowingKeepsCellsAndShrinkingDropsRows) {
   EXPECT_EQ(grid.cell_text(1, 1), "b");
   EXPECT_EQ(grid.column_width(1), 160);
   EXPECT_EQ(grid.column_width(2), 100);
-  EXPECT_EQ(grid.cell(3, 0)->state, kCellFixed);
+  EXPECT_EQ(grid.cell(3, 0)->state, cell_fixed);
   ASSERT_TRUE(grid.set_row_count(1));
   EXPECT_EQ(grid.row_count(), 1);
   EXPECT_EQ(grid.cell(1, 1), nullptr);
@@ -50,24 +50,24 @@ TEST(GridModel, GrowingKeepsCellsAndShrinkingDropsRows) {
 TEST(GridModel, RefusesNegativeAndOversizedShapes) {
   GridModel grid = grid_of(2, 2);
   EXPECT_FALSE(grid.set_row_count(-1));
-  EXPECT_FALSE(grid.set_column_count(static_cast<int>(GridModel::kMaxCells)));
-  EXPECT_FALSE(grid.set_row_count(static_cast<int>(GridModel::kMaxCells / 2 + 1)));
+  EXPECT_FALSE(grid.set_column_count(static_cast<int>(GridModel::max_cells)));
+  EXPECT_FALSE(grid.set_row_count(static_cast<int>(GridModel::max_cells / 2 + 1)));
   EXPECT_EQ(grid.row_count(), 2);
   EXPECT_EQ(grid.column_count(), 2);
   GridModel tall;
-  EXPECT_TRUE(tall.set_row_count(static_cast<int>(GridModel::kMaxCells)));
+  EXPECT_TRUE(tall.set_row_count(static_cast<int>(GridModel::max_cells)));
   EXPECT_FALSE(tall.set_column_count(2));
 }
 
 TEST(GridModel, FixedCountsMarkAndUnmarkCells) {
   GridModel grid = grid_of(3, 3, 0, 0);
   grid.set_fixed_row_count(2);
-  EXPECT_EQ(grid.cell(1, 2)->state, kCellFixed);
+  EXPECT_EQ(grid.cell(1, 2)->state, cell_fixed);
   grid.set_fixed_row_count(1);
   EXPECT_EQ(grid.cell(1, 2)->state, 0);
-  EXPECT_EQ(grid.cell(0, 2)->state, kCellFixed);
+  EXPECT_EQ(grid.cell(0, 2)->state, cell_fixed);
   grid.set_fixed_column_count(1);
-  EXPECT_EQ(grid.cell(2, 0)->state, kCellFixed);
+  EXPECT_EQ(grid.cell(2, 0)->state, cell_fixed);
 }
 
 TEST(GridModel, OutsideTheGridNothingHappens) {
@@ -87,11 +87,11 @@ TEST(GridModel, ChangedMarkFollowsEditsAndLoadsButNotSetCellData) {
   EXPECT_FALSE(grid.end_cell_edit(1, 1, "a"));
   EXPECT_EQ(grid.cell(1, 1)->state, 0) << "an edit ending with the same text marks nothing";
   EXPECT_TRUE(grid.end_cell_edit(1, 1, "b"));
-  EXPECT_EQ(grid.cell(1, 1)->state, kCellChanged);
+  EXPECT_EQ(grid.cell(1, 1)->state, cell_changed);
   grid.load_cell_text(1, 0, "k");
   grid.load_cell_text(0, 1, "h");
-  EXPECT_EQ(grid.cell(1, 0)->state, kCellFixed) << "only content cells get the mark";
-  EXPECT_EQ(grid.cell(0, 1)->state, kCellFixed);
+  EXPECT_EQ(grid.cell(1, 0)->state, cell_fixed) << "only content cells get the mark";
+  EXPECT_EQ(grid.cell(0, 1)->state, cell_fixed);
 }
 
 struct RangeCase {
@@ -119,12 +119,12 @@ TEST(GridModel, RangesAreCutToTheGrid) {
 
 TEST(GridModel, AlignmentSetsHorizontalFlagAndCentresVertically) {
   GridModel grid = grid_of(2, 2);
-  grid.cell(1, 1)->format = kFormatWordBreak | kFormatBottom | kFormatRight;
+  grid.cell(1, 1)->format = format_word_break | format_bottom | format_right;
   ASSERT_TRUE(grid.set_alignment({0, 0, 9, 9}, 2));
   EXPECT_EQ(grid.cell(0, 0)->format, 0x825);
-  EXPECT_EQ(grid.cell(1, 1)->format, kFormatWordBreak | kFormatVerticalCenter | kFormatCenter);
+  EXPECT_EQ(grid.cell(1, 1)->format, format_word_break | format_vertical_center | format_center);
   ASSERT_TRUE(grid.set_alignment({1, 1, 1, 1}, 3));
-  EXPECT_EQ(grid.cell(1, 1)->format, kFormatWordBreak | kFormatVerticalCenter | kFormatRight);
+  EXPECT_EQ(grid.cell(1, 1)->format, format_word_break | format_vertical_center | format_right);
   EXPECT_FALSE(grid.set_alignment({0, 0, 1, 1}, 7));
   EXPECT_EQ(grid.cell(0, 0)->format, 0x825);
 }
@@ -135,7 +135,7 @@ TEST(GridModel, ReadOnlyMarksAndEditability) {
   EXPECT_FALSE(grid.is_cell_editable(1, 0));
   EXPECT_FALSE(grid.is_cell_editable(0, 1));
   ASSERT_TRUE(grid.set_read_only({1, 1, 1, 1}, true));
-  EXPECT_EQ(grid.cell(1, 1)->state, kCellReadOnly);
+  EXPECT_EQ(grid.cell(1, 1)->state, cell_read_only);
   EXPECT_FALSE(grid.is_cell_editable(1, 1));
   ASSERT_TRUE(grid.set_read_only({1, 1, 1, 1}, false));
   EXPECT_TRUE(grid.is_cell_editable(1, 1));

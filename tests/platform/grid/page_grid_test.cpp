@@ -21,9 +21,9 @@ TEST(PageGrid, ServiceGridAfterSetUp) {
   for (int row = 0; row < 11; ++row) {
     EXPECT_EQ(grid.row_height(row), 24);
     for (int column = 0; column < 2; ++column) EXPECT_EQ(grid.cell(row, column)->format, 0x825);
-    const int key_state = row == 1 || row == 2 ? kCellFixed | kCellReadOnly : kCellFixed;
+    const int key_state = row == 1 || row == 2 ? cell_fixed | cell_read_only : cell_fixed;
     EXPECT_EQ(grid.cell(row, 0)->state, key_state) << row;
-    EXPECT_EQ(grid.cell(row, 1)->state, row == 0 ? kCellFixed : 0) << row;
+    EXPECT_EQ(grid.cell(row, 1)->state, row == 0 ? cell_fixed : 0) << row;
   }
 }
 

@@ -4,41 +4,45 @@
 
 namespace {
 
-const GbkText kZhong = "\xD6\xD0";  // 中 in GBK
+const GbkText zhong = "\xD6\xD0";  // 中 in GBK
 
 TEST(CodePage, AnsiToUtf16AddsTerminatorUnlessDropped) {
   EXPECT_EQ(ansi_to_utf16("ab"), (ByteSet{0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
   EXPECT_EQ(ansi_to_utf16("ab", true), (ByteSet{0x61, 0x00, 0x62, 0x00}));
-  EXPECT_EQ(ansi_to_utf16(kZhong), (ByteSet{0x2D, 0x4E, 0x00, 0x00}));
+  EXPECT_EQ(ansi_to_utf16(zhong), (ByteSet{0x2D, 0x4E, 0x00, 0x00}));
   EXPECT_TRUE(ansi_to_utf16("").empty());
 }
 
 TEST(CodePage, Utf16ToAnsiIgnoresOddByteAndStopsAtZero) {
   EXPECT_EQ(utf16_to_ansi(ByteSet{0x61, 0x00, 0x62, 0x00, 0x63}), "ab");
-  EXPECT_EQ(utf16_to_ansi(ByteSet{0x2D, 0x4E, 0x00, 0x00, 0x61, 0x00}), kZhong);
+  EXPECT_EQ(utf16_to_ansi(ByteSet{0x2D, 0x4E, 0x00, 0x00, 0x61, 0x00}), zhong);
   EXPECT_EQ(utf16_to_ansi(ByteSet{}), "");
 }
 
 TEST(CodePage, RoundTripsThroughUtf8) {
-  EXPECT_EQ(gbk_to_utf8(kZhong + "x"), "\xE4\xB8\xADx");
-  EXPECT_EQ(utf8_to_gbk("\xE4\xB8\xADx"), kZhong + "x");
-  EXPECT_EQ(utf16_to_gbk(gbk_to_utf16(kZhong)), kZhong);
+  EXPECT_EQ(gbk_to_utf8(zhong + "x"), "\xE4\xB8\xADx");
+  EXPECT_EQ(utf8_to_gbk("\xE4\xB8\xADx"), zhong + "x");
+  EXPECT_EQ(utf16_to_gbk(gbk_to_utf16(zhong)), zhong);
 }
 
 TEST(CodePage, UnconvertibleBytesBecomeQuestionMarks) {
-  EXPECT_EQ(gbk_to_utf8("a\xFF" "b"), "a?b");
+  EXPECT_EQ(gbk_to_utf8("a\xFF"
+                        "b"),
+            "a?b");
   EXPECT_EQ(utf8_to_gbk("\xF0\x9F\x98\x80"), "?");  // no GBK form for an emoji
 }
 
 TEST(CodePage, UnknownCharsetIsReported) {
   EXPECT_FALSE(convert_charset("x", "no-such-charset", "CP936").has_value());
-  EXPECT_EQ(convert_charset("\xE4\xB8\xAD", "utf-8", "CP936"), kZhong);
+  EXPECT_EQ(convert_charset("\xE4\xB8\xAD", "utf-8", "CP936"), zhong);
 }
-
 
 TEST(CodePage, LoneSurrogateKeepsTheRestAligned) {
   // A lone high surrogate followed by "ab" in UTF-16LE.
-  const std::string units("\x00\xD8" "a\0b\0", 6);
+  const std::string units(
+      "\x00\xD8"
+      "a\0b\0",
+      6);
   EXPECT_EQ(convert_charset(units, "UTF-16LE", "CP936"), "?ab");
 }
 
@@ -49,11 +53,14 @@ TEST(CodePage, ConvertersAreReusedWithoutLeakingState) {
   }
 }
 
-
 TEST(CodePage, LoneSurrogateHalvesBecomeOneQuestionMarkEach) {
-  EXPECT_EQ(utf16_to_gbk(u"a\xD800"), "a?");              // high half at the end
-  EXPECT_EQ(utf16_to_gbk(u"\xDC00" "b"), "?b");           // low half alone
-  EXPECT_EQ(utf16_to_gbk(u"\xD83D\xDE00" "c"), "?c");     // a whole pair GBK cannot hold
+  EXPECT_EQ(utf16_to_gbk(u"a\xD800"), "a?");  // high half at the end
+  EXPECT_EQ(utf16_to_gbk(u"\xDC00"
+                         "b"),
+            "?b");  // low half alone
+  EXPECT_EQ(utf16_to_gbk(u"\xD83D\xDE00"
+                         "c"),
+            "?c");  // a whole pair GBK cannot hold
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace {
 
 // Two double-byte characters whose trail byte 0xD6 is also a lead byte: "\xD6"
 // occurs at byte 2 (a trail, not a match) and at byte 3 (a character start).
-const std::string kTrailD6 = "\xC4\xD6\xD6\xD0";
+const std::string trail_d6 = "\xC4\xD6\xD6\xD0";
 // A double-byte character whose trail byte is ASCII "A", and one ending in "|".
-const std::string kTrailA = "\x81\x41";
-const std::string kTrailBar = "\x81|";
-const std::string kFullSpace = "\xA1\xA1";
+const std::string trail_a = "\x81\x41";
+const std::string trail_bar = "\x81|";
+const std::string full_space = "\xA1\xA1";
 
 struct FindCase {
   std::string text;
@@ -35,12 +35,12 @@ TEST(FindText, FindsFirstOccurrenceAtACharacterStart) {
       {"abcabc", "x", 1, false, -1},
       {"abcabc", "abcabcd", 1, false, -1},
       {"aab", "ab", 1, false, 2},
-      {kTrailD6, "\xD6", 1, false, 3},
-      {kTrailD6, "\xD6\xD6", 1, false, -1},  // only straddling two characters
+      {trail_d6, "\xD6", 1, false, 3},
+      {trail_d6, "\xD6\xD6", 1, false, -1},  // only straddling two characters
       {"a\xD6\xD0", "\xD0", 1, false, -1},
       {"\xD6\xD0\xD0", "\xD0", 2, false, 3},  // start on a trail byte
       {"ab\xD6", "\xD6", 1, false, 3},        // a lone lead byte at the end
-      {kTrailBar + "x|", "|", 1, false, 4},
+      {trail_bar + "x|", "|", 1, false, 4},
       {"", "a", 1, false, -1},
   };
   // clang-format on
@@ -56,8 +56,8 @@ TEST(FindText, IgnoreCaseFoldsAsciiLettersOnly) {
       {"Hello", "LL", 1, true, 3},
       {"Hello", "LL", 1, false, -1},
       {"HELLO", "hello", 1, true, 1},
-      {kTrailA + "a", "a", 1, true, 3},        // the trail "A" is no letter
-      {kTrailA, "\x81\x61", 1, true, -1},      // a different character
+      {trail_a + "a", "a", 1, true, 3},        // the trail "A" is no letter
+      {trail_a, "\x81\x61", 1, true, -1},      // a different character
       {"\xA3\xC1", "\xA3\xE1", 1, true, -1},   // full-width letters do not fold
       {"[x]", "{X}", 1, true, -1},
   };
@@ -78,9 +78,9 @@ TEST(FindText, EmptySoughtIsFoundAtTheStartOfANonEmptyPart) {
 
 TEST(FindText, SkipsManyTrailByteCandidates) {
   std::string text;
-  for (int i = 0; i < 1000; ++i) text += kTrailA;
+  for (int i = 0; i < 1000; ++i) text += trail_a;
   EXPECT_EQ(find_text(text + "A", "A"), 2001);
-  EXPECT_EQ(find_text(text + "A", "A" + kTrailA.substr(0, 1), 1), -1);
+  EXPECT_EQ(find_text(text + "A", "A" + trail_a.substr(0, 1), 1), -1);
 }
 
 TEST(FindTextReverse, FindsLastOccurrenceWhollyBeforeStart) {
@@ -97,8 +97,8 @@ TEST(FindTextReverse, FindsLastOccurrenceWhollyBeforeStart) {
       {"a>b>c", ">", 2, false, -1},
       {"aaaa", "aa", -1, false, 3},
       {"\xD6\xD6", "\xD6", -1, false, 1},  // the last byte is a trail
-      {kTrailD6, "\xD6", -1, false, 3},
-      {kTrailBar + "x", "|", -1, false, -1},
+      {trail_d6, "\xD6", -1, false, 3},
+      {trail_bar + "x", "|", -1, false, -1},
       {"aXbx", "X", -1, true, 4},
       {"aXbx", "X", -1, false, 2},
       {"abc", "", -1, false, 1},
@@ -130,7 +130,7 @@ TEST(SplitText, CutsAtEverySeparator) {
       {"", "", {}},
       {"a; b; a", "; ", {"a", "b", "a"}},
       {"aaa", "aa", {"", "a"}},
-      {kTrailBar + "a|b", "|", {kTrailBar + "a", "b"}},
+      {trail_bar + "a|b", "|", {trail_bar + "a", "b"}},
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(split_text(c.text, c.separator), c.expected) << "'" << c.text << "'";
@@ -145,13 +145,13 @@ TEST(TrimText, RemovesAsciiAndFullWidthSpacesAtBothEnds) {
   // clang-format off
   const std::vector<TextCase> cases = {
       {"  ab  ", "ab"},
-      {kFullSpace + " a b" + kFullSpace, "a b"},
+      {full_space + " a b" + full_space, "a b"},
       {"\tab\r\n", "\tab\r\n"},
       {" \t a ", "\t a"},
       {"", ""},
-      {"   " + kFullSpace, ""},
+      {"   " + full_space, ""},
       {"\xB0\xA1\xA1", "\xB0\xA1\xA1"},  // B0 A1 + lone A1: no full-width space
-      {kFullSpace + "\xA1", "\xA1"},
+      {full_space + "\xA1", "\xA1"},
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(trim_text(c.input), c.expected) << "'" << c.input << "'";
@@ -160,7 +160,7 @@ TEST(TrimText, RemovesAsciiAndFullWidthSpacesAtBothEnds) {
 TEST(RemoveAllSpaces, RemovesEverySpaceCharacterOnly) {
   // clang-format off
   const std::vector<TextCase> cases = {
-      {" a" + kFullSpace + "b \t", "ab\t"},
+      {" a" + full_space + "b \t", "ab\t"},
       {"a=1; b=2", "a=1;b=2"},
       {"\xB0\xA1\xA1\xA1", "\xB0\xA1"},
       {"", ""},
@@ -173,7 +173,7 @@ TEST(ToLowerCase, LowersAsciiCapitalsOutsideDoubleByteCharacters) {
   // clang-format off
   const std::vector<TextCase> cases = {
       {"AbZ[@", "abz[@"},
-      {kTrailA + "A", kTrailA + "a"},
+      {trail_a + "A", trail_a + "a"},
       {"\xA3\xC1", "\xA3\xC1"},
       {"", ""},
   };
@@ -201,7 +201,7 @@ TEST(ReplaceAll, ReplacesSuccessiveOccurrences) {
   EXPECT_EQ(replace_all("a#b#", "#", "xy"), "axybxy");
   EXPECT_EQ(replace_all("aaa", "aa", "b"), "ba");
   EXPECT_EQ(replace_all("abc", "", "x"), "abc");
-  EXPECT_EQ(replace_all(kTrailBar + "|", "|", "/"), kTrailBar + "/");
+  EXPECT_EQ(replace_all(trail_bar + "|", "|", "/"), trail_bar + "/");
   EXPECT_EQ(replace_all("", "a", "b"), "");
 }
 
@@ -222,7 +222,7 @@ TEST(ToInteger, ReadsLeadingNumber) {
       {"", 0},
       {"- 5", 0},
       {"\xA3\xB1\xA3\xB2\xA3\xB3", 123},                 // full-width digits
-      {kFullSpace + "\xA3\xAD\xA3\xB5", -5},            // full-width space and minus
+      {full_space + "\xA3\xAD\xA3\xB5", -5},            // full-width space and minus
       {"\xA3\xB1" "2", 12},
       {"\xA3", 0},                                       // a lone lead byte
       {"\xB0\xA1" "5", 0},

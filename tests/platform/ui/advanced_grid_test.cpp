@@ -9,8 +9,8 @@
 
 #include "platform/grid/page_grid.h"
 #include "platform/runtime/code_page.h"
-#include "support/qt_test_application.h"
 #include "platform/ui/window_layer.h"
+#include "support/qt_test_application.h"
 
 namespace {
 
@@ -92,14 +92,14 @@ TEST_F(AdvancedGridTest, AFinishedEditStoresTheTextMarksItChangedThenTellsTheHan
   type_and_press(QStringLiteral("新昵称"), Qt::Key_Return);
   ASSERT_EQ(edits_finished.size(), 1u);
   EXPECT_EQ(gbk_to_utf8(edits_finished[0]), "新昵称");
-  EXPECT_EQ(grid->grid().cell(1, 1)->state & kCellChanged, kCellChanged);
+  EXPECT_EQ(grid->grid().cell(1, 1)->state & cell_changed, cell_changed);
 }
 
 TEST_F(AdvancedGridTest, AnEditEndingWithTheSameTextMarksNothing) {
   double_click(1, 1);
   type_and_press(QStringLiteral("青岚Studio"), Qt::Key_Return);
   EXPECT_EQ(edits_finished.size(), 1u);
-  EXPECT_EQ(grid->grid().cell(1, 1)->state & kCellChanged, 0);
+  EXPECT_EQ(grid->grid().cell(1, 1)->state & cell_changed, 0);
 }
 
 TEST_F(AdvancedGridTest, CommandsActOnTheModelWithRangesCutToTheGrid) {
@@ -107,7 +107,7 @@ TEST_F(AdvancedGridTest, CommandsActOnTheModelWithRangesCutToTheGrid) {
   EXPECT_EQ(grid_get_cell_data(*grid, 2, 1), "42");
   EXPECT_FALSE(grid_set_cell_data(*grid, 2, 1, 2, "43"));
   EXPECT_EQ(grid_get_cell_data(*grid, 2, 1), "42");
-  EXPECT_EQ(grid->grid().cell(2, 1)->state & kCellChanged, 0);
+  EXPECT_EQ(grid->grid().cell(2, 1)->state & cell_changed, 0);
 
   EXPECT_EQ(grid_row_count(*grid), 4);
   EXPECT_EQ(grid_column_count(*grid), 2);
@@ -117,7 +117,7 @@ TEST_F(AdvancedGridTest, CommandsActOnTheModelWithRangesCutToTheGrid) {
 
   // (5, 0)..(2, 0) is empty; (1, 0)..(9, 9) is cut to the grid.
   EXPECT_FALSE(grid_set_read_only(*grid, 5, 0, 2, 0, true));
-  EXPECT_EQ(grid->grid().cell(5, 0)->state & kCellReadOnly, 0);
+  EXPECT_EQ(grid->grid().cell(5, 0)->state & cell_read_only, 0);
   EXPECT_TRUE(grid_set_alignment(*grid, 1, 0, 9, 9, 3));
   EXPECT_EQ(grid->grid().cell(5, 1)->format & 0x3, 0x2);
 

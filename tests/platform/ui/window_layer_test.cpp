@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/runtime/code_page.h"
-#include "support/qt_test_application.h"
 #include "platform/ui/window.h"
+#include "support/qt_test_application.h"
 
 namespace {
 
