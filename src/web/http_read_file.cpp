@@ -1,10 +1,14 @@
 #include "web/http_read_file.h"
 
+#include <string>
+
 #include "web/curl_handle.h"
+#include "web/redirect_rule.h"
+#include "web/url_parts.h"
 
 namespace {
 
-constexpr long max_redirects = 10;
+constexpr int max_redirects = 10;
 
 GbkText without_fragment(const GbkText& link) { return link.substr(0, link.find('#')); }
 
@@ -14,28 +18,55 @@ bool add_request_headers(CurlHeaderList& headers) {
          headers.append("Cache-Control: no-cache");
 }
 
+std::size_t note_head_line(char*, std::size_t size, std::size_t count, void* watch) {
+  static_cast<TransferWatch*>(watch)->note_activity();
+  return size * count;
+}
+
+bool set_up(CurlEasy& curl, const CurlHeaderList& headers, TransferWatch& watch, ByteSet& body) {
+  return curl.set(CURLOPT_PROTOCOLS_STR, "http,https") && curl.set(CURLOPT_FOLLOWLOCATION, 0L) &&
+         curl.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0)) &&
+         curl.set(CURLOPT_USERAGENT, http_read_user_agent) && curl.set(CURLOPT_HTTPHEADER, headers.get()) &&
+         // The empty proxy name keeps libcurl from reading the environment's proxy settings.
+         curl.set(CURLOPT_PROXY, "") && curl.set(CURLOPT_NOSIGNAL, 1L) && watch.watch(curl) &&
+         curl.set(CURLOPT_HEADERFUNCTION, note_head_line) && curl.set(CURLOPT_HEADERDATA, &watch) &&
+         curl.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) && curl.set(CURLOPT_WRITEDATA, &body) &&
+         use_checked_tls(curl);
+}
+
+// The URL a followed redirect leads to; the empty text when the answer is no
+// redirect to follow.
+std::string redirect_url(CurlEasy& curl) {
+  long status = 0;
+  char* next = nullptr;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
+  return is_followed_redirect(static_cast<int>(status)) && next != nullptr ? next : "";
+}
+
+// Redirects are followed here rather than by libcurl, so that each hop is
+// checked against the redirect rule.
+ByteSet read_following_redirects(CurlEasy& curl, std::string url, TransferWatch& watch, ByteSet& body) {
+  for (int hop = 0;; ++hop) {
+    body.clear();
+    if (!curl.set(CURLOPT_URL, url.c_str()) || !watch.start_hop(curl) || curl.perform() != CURLE_OK)
+      return {};
+    std::string next = redirect_url(curl);
+    if (next.empty()) return std::move(body);
+    if (hop == max_redirects || !may_redirect(url, next)) return {};
+    url = std::move(next);
+  }
+}
+
 }  // namespace
 
 ByteSet http_read_file(const GbkText& link) {
   const GbkText url = without_fragment(link);
-  if (url.empty()) return {};
+  if (url.empty() || url_has_user_info(url)) return {};
   CurlEasy curl;
   CurlHeaderList headers;
-  if (!curl.valid() || !add_request_headers(headers)) return {};
+  TransferWatch watch(http_read_wait_limit);
   ByteSet body;
-  const bool ready = curl.set(CURLOPT_URL, url.c_str()) && curl.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
-                     curl.set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") &&
-                     curl.set(CURLOPT_FOLLOWLOCATION, 1L) && curl.set(CURLOPT_MAXREDIRS, max_redirects) &&
-                     curl.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0)) &&
-                     curl.set(CURLOPT_USERAGENT, http_read_user_agent) &&
-                     curl.set(CURLOPT_HTTPHEADER, headers.get()) && curl.set(CURLOPT_NOSIGNAL, 1L) &&
-                     curl.set(CURLOPT_CONNECTTIMEOUT, http_read_connect_timeout_seconds) &&
-                     // curl has no per-read time-out: a transfer that stalls below one byte a
-                     // second for the receive time-out is given up.
-                     curl.set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
-                     curl.set(CURLOPT_LOW_SPEED_TIME, http_read_receive_timeout_seconds) &&
-                     curl.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
-                     curl.set(CURLOPT_WRITEDATA, &body) && use_checked_tls(curl);
-  if (!ready || curl.perform() != CURLE_OK) return {};
-  return body;
+  if (!curl.valid() || !add_request_headers(headers) || !set_up(curl, headers, watch, body)) return {};
+  return read_following_redirects(curl, url, watch, body);
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view https_prefix = "https://";
 constexpr std::string_view http_prefix = "http://";
+constexpr std::string_view scheme_separator = "://";
 
 // The last two labels of a host that has at least two.
 GbkText root_domain(const GbkText& host) {
@@ -42,7 +43,14 @@ std::int32_t url_port(std::string_view url) {
 }
 
 GbkText url_path(std::string_view url) {
-  const int host_at = find_text(url, url_host(url), 1, true);
+  const int scheme_end = find_text(url, scheme_separator);
+  const int host_at = find_text(url, url_host(url), scheme_end == -1 ? 1 : scheme_end + 3, true);
   const int slash_at = find_text(url, "/", host_at);
   return slash_at == -1 ? GbkText("/") : GbkText(url.substr(static_cast<std::size_t>(slash_at) - 1));
+}
+
+bool url_has_user_info(std::string_view url) {
+  const std::size_t scheme_end = url.find(scheme_separator);
+  if (scheme_end != std::string_view::npos) url.remove_prefix(scheme_end + scheme_separator.size());
+  return url.substr(0, url.find_first_of("/?#")).find('@') != std::string_view::npos;
 }

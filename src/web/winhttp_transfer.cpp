@@ -7,25 +7,13 @@
 
 #include "platform/runtime/text_commands.h"
 #include "web/large_buffer.h"
+#include "web/redirect_rule.h"
 
 namespace {
 
 constexpr int max_redirects = 10;
 // Large reads keep a big body from costing one callback per 16 KB.
 constexpr long receive_buffer_size = 512L << 10;
-
-std::string url_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
-  char* text = nullptr;
-  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
-  std::string copy(text);
-  curl_free(text);
-  return copy;
-}
-
-std::string origin_of(CURLU* url) {
-  return url_part(url, CURLUPART_SCHEME) + "://" + url_part(url, CURLUPART_HOST) + ":" +
-         url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-}
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && to_lower_case(text.substr(0, prefix.size())) == prefix;
@@ -58,10 +46,6 @@ std::optional<std::string> last_location(std::string_view header_block) {
   return location;
 }
 
-bool is_redirect(int status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 }  // namespace
 
 WinHttpTransfer::WinHttpTransfer() = default;
@@ -87,8 +71,8 @@ bool WinHttpTransfer::connect(const WinHttpUrl& url) {
       std::string(secure_ ? "https://" : "http://") + url.host + ":" + std::to_string(url.port) + "/";
   UrlHandle origin(curl_url());
   if (!origin || curl_url_set(origin.get(), CURLUPART_URL, origin_text.c_str(), 0) != CURLUE_OK) return false;
-  const std::string origin_url = url_part(origin.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
-  first_origin_ = origin_of(origin.get());
+  const std::string origin_url = curl_url_part(origin.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
+  first_origin_ = curl_url_origin(origin.get());
   // The object asked for is where relative Locations are resolved from.
   current_url_.reset(curl_url_dup(origin.get()));
   if (!current_url_) return false;
@@ -169,6 +153,7 @@ CURLcode WinHttpTransfer::perform_hop() {
   moved_ = 0;
   upload_unfinished_ = false;
   last_activity_ = std::chrono::steady_clock::now();
+  if (!deadline_.limit(curl_)) return CURLE_OPERATION_TIMEDOUT;
   return curl_.perform();
 }
 
@@ -179,20 +164,19 @@ bool WinHttpTransfer::request_left_whole(CURLcode code) const {
 }
 
 bool WinHttpTransfer::follow_redirect(bool& too_many) {
-  if (!follow_ || !is_redirect(status_code_)) return false;
+  if (!follow_ || !is_followed_redirect(status_code_)) return false;
   const auto location = last_location(response_.header_block);
   UrlHandle next(curl_url_dup(current_url_.get()));
   if (!location || !next || curl_url_set(next.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) {
     return false;
   }
-  const std::string scheme = url_part(next.get(), CURLUPART_SCHEME);
-  if ((scheme != "http" && scheme != "https") || (secure_ && scheme == "http")) return false;
+  const std::string next_url = curl_url_part(next.get(), CURLUPART_URL);
+  if (!may_redirect(curl_url_part(current_url_.get(), CURLUPART_URL), next_url)) return false;
   if (++hops_ > max_redirects) {
     too_many = true;
     return false;
   }
-  if ((status_code_ == 303 && verb_ != "HEAD") ||
-      ((status_code_ == 301 || status_code_ == 302) && verb_ == "POST")) {
+  if (verb_after_redirect(status_code_, verb_) != verb_) {
     verb_ = "GET";
     curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
     curl_.set(CURLOPT_HTTPGET, 1L);
@@ -201,14 +185,13 @@ bool WinHttpTransfer::follow_redirect(bool& too_many) {
     curl_.set(CURLOPT_USERNAME, static_cast<char*>(nullptr));
     curl_.set(CURLOPT_PASSWORD, static_cast<char*>(nullptr));
   }
-  const std::string next_url = url_part(next.get(), CURLUPART_URL);
   current_url_ = std::move(next);
   return curl_.set(CURLOPT_URL, next_url.c_str()) &&
          curl_.set(CURLOPT_REQUEST_TARGET, static_cast<char*>(nullptr));
 }
 
 bool WinHttpTransfer::same_origin(const UrlHandle& next) const {
-  return origin_of(next.get()) == first_origin_;
+  return curl_url_origin(next.get()) == first_origin_;
 }
 
 std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t count, void* self) {

@@ -22,9 +22,10 @@
 // here rather than by libcurl, so that the first request keeps its object name
 // while later ones go where Location points: at most ten, never from https to
 // http (that answer is returned as it is), POST turned into GET on 301, 302
-// and 303, and credentials dropped when the origin changes. Resolving and
-// connecting are bounded by the time-out, and so is every wait in which no
-// byte moves either way.
+// and 303, and credentials dropped when the origin changes (redirect_rule.h).
+// Resolving and connecting are bounded by the time-out, and so is every wait
+// in which no byte moves either way; the whole exchange, every hop, by a
+// RequestDeadline.
 class WinHttpTransfer {
  public:
   enum class Outcome { answered, send_failed, receive_failed };
@@ -51,10 +52,7 @@ class WinHttpTransfer {
   WinHttpResponse take_response() { return std::move(response_); }
 
  private:
-  struct UrlCleanup {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-  };
-  using UrlHandle = std::unique_ptr<CURLU, UrlCleanup>;
+  using UrlHandle = CurlUrl;
 
   static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* self);
@@ -77,6 +75,7 @@ class WinHttpTransfer {
   std::string verb_ = "GET";
   int hops_ = 0;
 
+  RequestDeadline deadline_;
   std::chrono::milliseconds idle_limit_{30000};
   std::chrono::steady_clock::time_point last_activity_;
   curl_off_t moved_ = 0;

@@ -3,25 +3,10 @@
 #include <string_view>
 
 #include "platform/runtime/text_commands.h"
+#include "web/url_parts.h"
+#include "web/wire_escape.h"
 
 namespace {
-
-GbkText escaped_for_request_line(std::string_view object_name) {
-  static constexpr char hex_digits[] = "0123456789ABCDEF";
-  GbkText escaped;
-  escaped.reserve(object_name.size());
-  for (const char c : object_name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7F) {
-      escaped += '%';
-      escaped += hex_digits[byte >> 4];
-      escaped += hex_digits[byte & 0x0F];
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // Port digits after the host: empty means the default; nullopt when not a port number.
 std::optional<int> port_of(std::string_view digits, int default_port) {
@@ -49,8 +34,7 @@ std::optional<WinHttpUrl> split_winhttp_url(const GbkText& url) {
 
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   const std::string_view after_host = rest.substr(authority.size());
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  if (authority.empty()) return std::nullopt;
+  if (authority.empty() || url_has_user_info(url)) return std::nullopt;
   const auto host_end = authority.front() == '[' ? authority.find(']') + 1 : authority.find(':');
   if (host_end == 0) return std::nullopt;
   parts.host = GbkText(authority.substr(0, host_end));
@@ -62,6 +46,6 @@ std::optional<WinHttpUrl> split_winhttp_url(const GbkText& url) {
   parts.port = *port;
 
   const bool path_empty = after_host.empty() || after_host.front() != '/';
-  parts.object_name = path_empty ? GbkText("/") : escaped_for_request_line(after_host);
+  parts.object_name = path_empty ? GbkText("/") : escaped_for_request_target(after_host);
   return parts;
 }

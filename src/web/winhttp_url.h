@@ -14,10 +14,9 @@ struct WinHttpUrl {
   bool secure = false;
 };
 
-// Splits an http or https URL (scheme in any case; user information before
-// "@" is skipped). The object name is the path followed directly by the query
-// and fragment; when the path is empty it is "/" and whatever follows the host
-// is not sent. Bytes that cannot stand in a request line (controls, blanks)
-// are percent-escaped; everything else, GBK bytes included, goes as it is.
-// nullopt for an empty URL, another scheme, an empty host or a bad port.
+// Splits an http or https URL (scheme in any case). The object name is the path followed directly by the
+// query and fragment; when the path is empty it is "/" and whatever follows the host is not sent. Bytes that
+// cannot stand in a request line (controls, blanks) are percent-escaped (escaped_for_request_target);
+// everything else, GBK bytes included, goes as it is. nullopt for an empty URL, another scheme, an empty
+// host, a bad port, or an authority that holds "@" (url_has_user_info).
 std::optional<WinHttpUrl> split_winhttp_url(const GbkText& url);

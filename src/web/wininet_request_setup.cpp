@@ -3,6 +3,7 @@
 #include "platform/runtime/text_commands.h"
 #include "web/header_value.h"
 #include "web/text_between.h"
+#include "web/wire_escape.h"
 
 std::string_view wininet_verb(const OptionalArg<int>& method) {
   switch (method.value) {
@@ -38,12 +39,12 @@ void complete_wininet_header_block(GbkText& block, std::string_view url, std::st
   } else if (lacks("Accept:")) {
     block += "\r\nAccept: */*";
   }
-  if (lacks("Referer:")) block += "\r\nReferer: " + GbkText(url);
+  if (lacks("Referer:")) block += "\r\nReferer: " + escaped_controls(url);
   if (lacks("Accept-Language:")) block += "\r\nAccept-Language: zh-cn";
   if (lacks("Content-Type:")) block += "\r\nContent-Type: application/x-www-form-urlencoded";
   if (!cookies.empty()) {
     block += find_text(cookies, "Cookie:") == -1 ? "\r\nCookie: " : "\r\n";
-    block += cookies;
+    block += escaped_controls(cookies);
   }
 }
 

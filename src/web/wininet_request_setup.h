@@ -27,7 +27,9 @@ GbkText wininet_agent(std::string_view extra_headers);
 // Completes the caller's header block in place: Accept, Referer (the URL),
 // Accept-Language and Content-Type lines unless the block already names them
 // (exact case), then the cookies, with "Cookie: " in front unless they hold
-// "Cookie:" themselves. Lines are joined by CR LF; none ends the block.
+// "Cookie:" themselves. Lines are joined by CR LF; none ends the block. The URL
+// and the cookies go in with their control bytes escaped (escaped_controls),
+// so that neither can add a line of its own.
 void complete_wininet_header_block(GbkText& block, std::string_view url, std::string_view cookies);
 
 // The raw-headers output as the platform's 5000-byte buffer leaves it: the

@@ -5,6 +5,7 @@
 
 #include "support/loopback_server.h"
 #include "web/curl_handle.h"
+#include "web/wininet_cookie_store.h"
 
 namespace {
 
@@ -33,13 +34,19 @@ struct WinInetTestCall {
   std::string run(const std::string& url) { return text_of(http_request_wininet(url, options)); }
 };
 
+// The client's cookie store lasts for the process: each test starts with it empty.
+class HttpWinInet : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_wininet_cookie_store(); }
+};
+
 RecordedRequest only_request(const LoopbackServer& server) {
   const auto requests = server.requests();
   EXPECT_EQ(requests.size(), 1u);
   return requests.empty() ? RecordedRequest{} : requests.front();
 }
 
-TEST(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
+TEST_F(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
   LoopbackServer server(always(ok("picture bytes")));
   const std::string url = server.url("/pic/a.png?v=2&x=%41");
   EXPECT_EQ(text_of(http_request_wininet(url)), "picture bytes");
@@ -50,7 +57,7 @@ TEST(HttpWinInet, PlainGetWithEveryOptionLeftOut) {
                                           "Content-Type: application/x-www-form-urlencoded\r\n\r\n");
 }
 
-TEST(HttpWinInet, UrlForms) {
+TEST_F(HttpWinInet, UrlForms) {
   LoopbackServer server(always(ok()));
   const std::string host = "127.0.0.1:" + std::to_string(server.port());
   const struct {
@@ -70,7 +77,7 @@ TEST(HttpWinInet, UrlForms) {
   }
 }
 
-TEST(HttpWinInet, MethodsOutsideTheTableSendGet) {
+TEST_F(HttpWinInet, MethodsOutsideTheTableSendGet) {
   LoopbackServer server(always(ok()));
   for (int method : {7, -1, 0}) {
     WinInetTestCall call;
@@ -84,7 +91,7 @@ TEST(HttpWinInet, MethodsOutsideTheTableSendGet) {
   }
 }
 
-TEST(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
+TEST_F(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
   LoopbackServer server(always(ok("posted")));
   WinInetTestCall call;
   call.options.method = 1;
@@ -99,7 +106,7 @@ TEST(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
   EXPECT_EQ(call.body_bytes, to_byte_set("a=1"));
 }
 
-TEST(HttpWinInet, PostPrefersTheBodyBytes) {
+TEST_F(HttpWinInet, PostPrefersTheBodyBytes) {
   LoopbackServer server(always(ok()));
   WinInetTestCall call;
   call.options.method = 1;
@@ -109,7 +116,7 @@ TEST(HttpWinInet, PostPrefersTheBodyBytes) {
   EXPECT_EQ(only_request(server).body, std::string("\x00\xFF\x01", 3));
 }
 
-TEST(HttpWinInet, PostWithoutAnyBody) {
+TEST_F(HttpWinInet, PostWithoutAnyBody) {
   LoopbackServer server(always(ok()));
   WinInetRequestOptions options;
   options.method = 1;
@@ -119,7 +126,7 @@ TEST(HttpWinInet, PostWithoutAnyBody) {
   EXPECT_EQ(request.header("Content-Length"), "0");
 }
 
-TEST(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
+TEST_F(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
   LoopbackServer server(always(ok("not sent for HEAD")));
   WinInetTestCall call;
   call.options.method = 2;
@@ -138,7 +145,7 @@ TEST(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
   EXPECT_EQ(server.requests().back().header_count("Content-Length"), 0u);
 }
 
-TEST(HttpWinInet, CallersAgentAndBlockAsSent) {
+TEST_F(HttpWinInet, CallersAgentAndBlockAsSent) {
   LoopbackServer server(always(ok()));
   for (const std::string agent_line : {"User-Agent: X", "user-agent: X"}) {
     WinInetTestCall call;
@@ -156,7 +163,7 @@ TEST(HttpWinInet, CallersAgentAndBlockAsSent) {
   }
 }
 
-TEST(HttpWinInet, ReceivedCookiesAndRawHeaders) {
+TEST_F(HttpWinInet, ReceivedCookiesAndRawHeaders) {
   LoopbackServer server(always(ok("c", {{"set-cookie", "a=1; path=/"}, {"Set-Cookie", "b=2"}})));
   WinInetTestCall call;
   call.run(server.url("/"));
@@ -167,7 +174,7 @@ TEST(HttpWinInet, ReceivedCookiesAndRawHeaders) {
   EXPECT_EQ(call.raw_headers.find("set-cookie"), std::string::npos);
 }
 
-TEST(HttpWinInet, CookiesGivenEmptyAreMergedWithWhatArrives) {
+TEST_F(HttpWinInet, CookiesGivenEmptyAreMergedWithWhatArrives) {
   LoopbackServer server(always(ok("c", {{"Set-Cookie", "s=9; path=/"}})));
   WinInetTestCall call;
   GbkText cookies;
@@ -178,7 +185,7 @@ TEST(HttpWinInet, CookiesGivenEmptyAreMergedWithWhatArrives) {
   EXPECT_EQ(call.received_cookies, "s=9");
 }
 
-TEST(HttpWinInet, CookiesSentAndMerged) {
+TEST_F(HttpWinInet, CookiesSentAndMerged) {
   LoopbackServer server(always(ok("c", {{"Set-Cookie", "b=3"}, {"Set-Cookie", "a=deleted"}})));
   WinInetTestCall call;
   GbkText cookies = "a=1; b=2; c=4";
@@ -189,7 +196,7 @@ TEST(HttpWinInet, CookiesSentAndMerged) {
   EXPECT_EQ(cookies, "b=3; c=4");
 }
 
-TEST(HttpWinInet, NoMergeWhenAskedNot) {
+TEST_F(HttpWinInet, NoMergeWhenAskedNot) {
   LoopbackServer server(always(ok("c", {{"Set-Cookie", "b=3"}})));
   WinInetTestCall call;
   GbkText cookies = "a=1";
@@ -200,7 +207,7 @@ TEST(HttpWinInet, NoMergeWhenAskedNot) {
   EXPECT_EQ(cookies, "a=1");
 }
 
-TEST(HttpWinInet, HeaderBlockTooLargeForTheBuffer) {
+TEST_F(HttpWinInet, HeaderBlockTooLargeForTheBuffer) {
   const std::string filler(5000, 'f');
   LoopbackServer server(always(ok("body", {{"Set-Cookie", "z=1"}, {"X-Filler", filler}})));
   WinInetTestCall call;
@@ -212,14 +219,14 @@ TEST(HttpWinInet, HeaderBlockTooLargeForTheBuffer) {
   EXPECT_EQ(cookies, "k=1");
 }
 
-TEST(HttpWinInet, ErrorStatusBodyComesBackLikeAnyOther) {
+TEST_F(HttpWinInet, ErrorStatusBodyComesBackLikeAnyOther) {
   LoopbackServer server(always(Response::text("HTTP/1.1 404 Not Found", "missing")));
   WinInetTestCall call;
   EXPECT_EQ(call.run(server.url("/x")), "missing");
   EXPECT_EQ(call.raw_headers.substr(0, 24), "HTTP/1.1 404 Not Found\r\n");
 }
 
-TEST(HttpWinInet, RedirectsFollowedUnlessAskedNot) {
+TEST_F(HttpWinInet, RedirectsFollowedUnlessAskedNot) {
   LoopbackServer server([](const RecordedRequest& request) {
     if (request.target == "/old") {
       Response moved = Response::redirect("HTTP/1.1 302 Found", "/new");
@@ -244,7 +251,7 @@ TEST(HttpWinInet, RedirectsFollowedUnlessAskedNot) {
   EXPECT_EQ(stay.received_cookies, "hop=1");
 }
 
-TEST(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
+TEST_F(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
   LoopbackServer server([](const RecordedRequest& request) {
     if (request.target == "/old") {
       Response moved = Response::redirect("HTTP/1.1 302 Found", "/new");
@@ -261,7 +268,7 @@ TEST(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
   EXPECT_EQ(server.requests()[1].header_count("Cookie"), 0u);
 }
 
-TEST(HttpWinInet, HttpsWithACheckedCertificate) {
+TEST_F(HttpWinInet, HttpsWithACheckedCertificate) {
   LoopbackServer server(always(ok("secure")), Transport::tls);
   const std::string url = "HTTPS://127.0.0.1:" + std::to_string(server.port()) + "/s";
   EXPECT_EQ(text_of(http_request_wininet(url)), "") << "an unknown certificate is refused";
@@ -271,7 +278,7 @@ TEST(HttpWinInet, HttpsWithACheckedCertificate) {
   EXPECT_EQ(server.requests().back().request_line, "GET /s HTTP/1.1");
 }
 
-TEST(HttpWinInet, NeverRedirectedFromHttpsDownToHttp) {
+TEST_F(HttpWinInet, NeverRedirectedFromHttpsDownToHttp) {
   LoopbackServer plain(always(ok("plain")));
   LoopbackServer secure(always(Response::redirect("HTTP/1.1 302 Found", plain.url("/down"))), Transport::tls);
   trust_only_certificates(secure.certificate_pem());
@@ -282,7 +289,7 @@ TEST(HttpWinInet, NeverRedirectedFromHttpsDownToHttp) {
   EXPECT_EQ(secure.request_count(), 1u);
 }
 
-TEST(HttpWinInet, NamedProxyGetsTheAbsoluteRequest) {
+TEST_F(HttpWinInet, NamedProxyGetsTheAbsoluteRequest) {
   LoopbackServer proxy(always(ok("via proxy")));
   const int origin_port = unused_loopback_port();
   WinInetTestCall call;
@@ -292,7 +299,7 @@ TEST(HttpWinInet, NamedProxyGetsTheAbsoluteRequest) {
   EXPECT_EQ(only_request(proxy).request_line, "GET " + url + " HTTP/1.1");
 }
 
-TEST(HttpWinInet, NothingListening) {
+TEST_F(HttpWinInet, NothingListening) {
   WinInetTestCall call;
   EXPECT_EQ(call.run("http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/"), "");
   EXPECT_EQ(call.raw_headers, std::string(5000, ' '));
@@ -300,7 +307,7 @@ TEST(HttpWinInet, NothingListening) {
   EXPECT_TRUE(call.extra_headers.starts_with("Accept: */*\r\nReferer: http://127.0.0.1:"));
 }
 
-TEST(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
+TEST_F(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
   Response cut = ok(std::string(10000, 'b'));
   cut.close_after_body_bytes = 4000;
   LoopbackServer server(always(cut));
@@ -308,7 +315,7 @@ TEST(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
   EXPECT_EQ(call.run(server.url("/")), std::string(4000, 'b'));
 }
 
-TEST(HttpWinInet, UnusableUrlTouchesNoOutput) {
+TEST_F(HttpWinInet, UnusableUrlTouchesNoOutput) {
   for (const std::string url : {"", "http:///path", "http://user@evil.example/"}) {
     WinInetTestCall call;
     call.extra_headers = "X: 1";

@@ -66,8 +66,42 @@ TEST(UrlPath, TakesTheRestAfterTheHostInItsOwnCase) {
       {"http://a.com:8080/p?x=/y", "/p?x=/y"},
       {"a.com/X", "/X"},
       {"", "/"},
+      {"http://h/x", "/x"},       // the host also stands inside the scheme
+      {"https://t/a?b", "/a?b"},  // ... and here too
+      {"http://p.com/q", "/q"},
   };
   for (const auto& c : cases) EXPECT_EQ(url_path(c.url), c.expected) << "'" << c.url << "'";
+}
+
+// The helpers know no user information; what they give for such a URL, which
+// the clients refuse (url_has_user_info).
+TEST(UrlParts, UserInformationIsNotUnderstood) {
+  const std::string url = "http://user:pw@host.com:81/p";
+  EXPECT_EQ(url_host(url), "user");
+  EXPECT_EQ(url_host(url, {}, true), "user:pw@host.com:81");
+  EXPECT_EQ(url_port(url), 81);
+  EXPECT_EQ(url_path(url), "/p");
+  const std::string disguised = "http://127.0.0.1:18765@other.invalid/x";
+  EXPECT_EQ(url_host(disguised), "127.0.0.1");
+  EXPECT_EQ(url_port(disguised), 18765);
+}
+
+TEST(UrlParts, UserInfoIsSeenInTheAuthorityOnly) {
+  const struct {
+    std::string url;
+    bool expected;
+  } cases[] = {
+      {"http://user:pw@host.com:81/p", true},
+      {"http://127.0.0.1:18765@other.invalid/x", true},
+      {"HTTPS://u@h", true},
+      {"u@h.com/x", true},  // no scheme: the authority starts the URL
+      {"http://h.com/a@b", false},
+      {"http://h.com?mail=a@b", false},
+      {"http://h.com#a@b", false},
+      {"http://h.com", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(url_has_user_info(c.url), c.expected) << "'" << c.url << "'";
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ TEST(WinHttpUrl, SplitsHostPortObjectNameAndScheme) {
       {"http://example.com?x=1", "example.com", 80, "/", false},
       {"http://example.com#f", "example.com", 80, "/", false},
       {"HTTPS://Example.com:8443/P?Q#F", "Example.com", 8443, "/P?Q#F", true},
-      {"http://user:pw@example.com:81/x", "example.com", 81, "/x", false},
       {"http://example.com:/x", "example.com", 80, "/x", false},
       {"http://[::1]:8080/x", "[::1]", 8080, "/x", false},
       {"http://h/a b\r\n", "h", 80, "/a%20b%0D%0A", false},
@@ -34,7 +33,8 @@ TEST(WinHttpUrl, SplitsHostPortObjectNameAndScheme) {
 
 TEST(WinHttpUrl, RefusesWhatCannotBeSplit) {
   for (const GbkText url : {"", "example.com/x", "ftp://example.com/", "http://", "http:///x", "http://h:0/",
-                            "http://h:65536/", "http://h:8o/", "http://[::1/", "http://[::1]x/"}) {
+                            "http://h:65536/", "http://h:8o/", "http://[::1/", "http://[::1]x/",
+                            "http://user:pw@example.com:81/x", "http://127.0.0.1:80@other.invalid/"}) {
     EXPECT_FALSE(split_winhttp_url(url)) << url;
   }
 }

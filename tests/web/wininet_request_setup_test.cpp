@@ -59,6 +59,8 @@ TEST(WinInetSetup, HeaderBlock) {
        "Accept: a\r\nReferer: r\r\nAccept-Language: en\r\nContent-Type: t"},
       {"", "a=1; b=2", "Accept: */*" + defaults_after_accept + "\r\nCookie: a=1; b=2"},
       {"", "Cookie: a=1", "Accept: */*" + defaults_after_accept + "\r\nCookie: a=1"},
+      {"", "a=1\r\nX-Injected: yes",
+       "Accept: */*" + defaults_after_accept + "\r\nCookie: a=1%0D%0AX-Injected: yes"},
   };
   for (const auto& c : cases) {
     GbkText block = c.block;
