@@ -6,14 +6,10 @@
 // max_response_body_bytes of a body.
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 
+#include "client_answers.h"
 #include "support/loopback_server.h"
-#include "web/curl_handle.h"
-#include "web/http_read_file.h"
-#include "web/http_wininet.h"
-#include "winhttp_test_call.h"
 
 namespace {
 
@@ -23,36 +19,6 @@ const std::string no_response_text = "712 服务器未响应!";
 std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes)); }
 
 Response ok(std::string body) { return Response::text("HTTP/1.1 200 OK", std::move(body)); }
-
-// What the three clients give for the same URL, asked side by side so that a
-// slow server costs its delay once; the WinHTTP call with a 1 s time-out unless
-// told otherwise (0: its default).
-struct ClientAnswers {
-  WinHttpTestCall winhttp;  // the outputs point into it, so the answers stay where they were made
-  GbkText winhttp_text;
-  ByteSet wininet;
-  ByteSet read_file;
-
-  explicit ClientAnswers(const std::string& url, int winhttp_timeout_seconds = 1) {
-    winhttp.options.timeout_seconds = winhttp_timeout_seconds;
-    auto winhttp_done = std::async(std::launch::async, [&] { winhttp_text = winhttp.run(url); });
-    auto wininet_done = std::async(std::launch::async, [&] { wininet = http_request_wininet(url); });
-    read_file = http_read_file(url);
-    winhttp_done.get();
-    wininet_done.get();
-  }
-  ClientAnswers(const ClientAnswers&) = delete;
-  ClientAnswers& operator=(const ClientAnswers&) = delete;
-};
-
-// Trusts only the given certificate for the life of the scope, then the system's again.
-class TrustedCertificate {
- public:
-  explicit TrustedCertificate(std::string pem) { trust_only_certificates(std::move(pem)); }
-  ~TrustedCertificate() { trust_only_certificates(""); }
-  TrustedCertificate(const TrustedCertificate&) = delete;
-  TrustedCertificate& operator=(const TrustedCertificate&) = delete;
-};
 
 TEST(HostilePeer, MegabyteHeadIsRefusedLikeNoAnswer) {
   Response huge = ok("body after the head");
@@ -91,7 +57,7 @@ TEST(HostilePeer, EndlessBodyStopsAtTheBound) {
 
 // The head promises 100 bytes, 5 come, then nothing: the WinHTTP client gives
 // up after its time-out with what came. (The other two clients wait their fixed
-// minute for such a body; their waits are tested through the drip below.)
+// minute for such a body; their waits are tested, shortened, below.)
 TEST(HostilePeer, BodyThatStopsShortEndsAtTheTimeOut) {
   Response short_body;
   short_body.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhello";
@@ -115,6 +81,53 @@ TEST(HostilePeer, OneByteASecondIsReadToTheEnd) {
   EXPECT_EQ(answers.winhttp.status_text, "200 OK");
   EXPECT_EQ(text_of(answers.wininet), "abc");
   EXPECT_EQ(text_of(answers.read_file), "abc");
+}
+
+// Each wait counts, not the average speed: a body that comes in pieces with
+// pauses shorter than the wait limit is read whole however long it takes, and
+// one pause longer than the limit ends the read (the WinHTTP client with its
+// 1 s time-out, the other two with their waits shortened to 1 s).
+TEST(HostilePeer, EachWaitIsCountedNotTheSpeed) {
+  const ShortenedTimeLimits limits({}, std::chrono::seconds(1));
+  const struct {
+    const char* name;
+    std::size_t piece;
+    std::chrono::milliseconds pause;
+    std::string kept;  // by the WinHTTP and WinINet clients; the picture download keeps all or nothing
+  } cases[] = {
+      {"short pauses, slow on average", 1, std::chrono::milliseconds(400), "abcdef"},
+      {"one pause longer than the limit", 3, std::chrono::milliseconds(2000), ""},
+  };
+  for (const auto& c : cases) {
+    Response drip = ok("abcdef");
+    drip.drip_bytes = c.piece;
+    drip.drip_interval = c.pause;
+    LoopbackServer server(always(drip));
+    const ClientAnswers answers(server.url("/"));
+    EXPECT_EQ(answers.winhttp_text, c.kept) << c.name;
+    EXPECT_EQ(answers.winhttp.status_text, "200 OK") << c.name;
+    EXPECT_EQ(text_of(answers.wininet), c.kept) << c.name;
+    EXPECT_EQ(text_of(answers.read_file), c.kept) << c.name;
+  }
+}
+
+// A peer that never pauses long and never ends: every client gives up when the
+// whole-request limit (here shortened to 1.5 s) runs out, with what it gives
+// for a body broken off.
+TEST(HostilePeer, NoRequestOutlastsTheWholeRequestLimit) {
+  const ShortenedTimeLimits limits(std::chrono::milliseconds(1500), {});
+  Response endless = ok("x");
+  endless.framing = BodyFraming::close_delimited;
+  endless.endless_body = true;
+  endless.drip_bytes = 1;
+  endless.drip_interval = std::chrono::milliseconds(100);
+  LoopbackServer server(always(endless));
+  const auto some_bytes = [](std::size_t size) { return size > 0 && size < 100; };
+  const ClientAnswers answers(server.url("/"), 10);
+  EXPECT_PRED1(some_bytes, answers.winhttp_text.size());
+  EXPECT_EQ(answers.winhttp.status_text, "200 OK");
+  EXPECT_PRED1(some_bytes, answers.wininet.size());
+  EXPECT_TRUE(answers.read_file.empty());
 }
 
 TEST(HostilePeer, RedirectLoopEndsAfterTenHops) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "client_answers.h"
 #include "support/loopback_server.h"
 #include "web/curl_handle.h"
 #include "web/wininet_cookie_store.h"
@@ -74,6 +77,85 @@ TEST_F(HttpWinInet, UrlForms) {
     EXPECT_EQ(http_request_wininet(c.url), to_byte_set("ok")) << c.url;
     ASSERT_TRUE(server.wait_for_requests(1));
     EXPECT_EQ(server.requests().back().target, c.target) << c.url;
+  }
+}
+
+// The object goes into the request line byte for byte, as url_path gives it;
+// only the bytes that would split the line are escaped, as the WinHTTP-style
+// client escapes its object name. Through a proxy the same bytes follow the
+// origin.
+TEST_F(HttpWinInet, TheObjectGoesOutExactly) {
+  LoopbackServer server(always(ok()));
+  const struct {
+    std::string object;
+    std::string target;
+  } cases[] = {
+      {"/\xCD\xBC.png", "/\xCD\xBC.png"},  // GBK bytes in the path
+      {"/a b.png", "/a%20b.png"},
+      {"/a\tb?c d", "/a%09b?c%20d"},
+      {"/x\x01y?q=\x7F", "/x%01y?q=%7F"},
+      {"/p%41?q=%zz", "/p%41?q=%zz"},  // escapes already there stay as they are
+      {"/p#frag", "/p#frag"},          // the fragment is part of the object
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(http_request_wininet(server.url(c.object))), "ok") << c.target;
+    EXPECT_EQ(server.requests().back().target, c.target);
+  }
+
+  LoopbackServer proxy(always(ok("via proxy")));
+  WinInetRequestOptions options;
+  options.proxy = GbkText(proxy.host_port());
+  const std::string origin = "http://127.0.0.1:" + std::to_string(unused_loopback_port());
+  EXPECT_EQ(text_of(http_request_wininet(origin + "/\xCD\xBC b.png", options)), "via proxy");
+  EXPECT_EQ(only_request(proxy).target, origin + "/\xCD\xBC%20b.png");
+}
+
+// No header line that the client builds from a link or an argument can carry
+// a line of its own: control bytes in them go out escaped, by one rule.
+TEST_F(HttpWinInet, NoLineCanBeAddedThroughALinkOrAnArgument) {
+  LoopbackServer server(always(ok()));
+  const std::string injected = "\r\nX-Injected: yes\r\nCookie: stolen=1\r\n";
+  const std::string escaped = "%0D%0AX-Injected: yes%0D%0ACookie: stolen=1%0D%0A";
+  const struct {
+    const char* carrier;
+    std::string link;
+    std::string extra_headers;
+    std::optional<std::string> cookies;
+    const char* header;
+    std::string value;
+  } cases[] = {
+      {"link in the Referer",
+       injected + server.url("/a.png"),
+       "",
+       {},
+       "Referer",
+       escaped + server.url("/a.png")},
+      {"cookies", server.url("/a.png"), "", "a=1\r\nX-Injected: yes", "Cookie", "a=1%0D%0AX-Injected: yes"},
+      {"lone LF in a line",
+       server.url("/a.png"),
+       "X-Note: a\nX-Injected: yes",
+       {},
+       "X-Note",
+       "a%0AX-Injected: yes"},
+      {"lone CR in the agent",
+       server.url("/a.png"),
+       "User-Agent: b\rX-Injected: yes",
+       {},
+       "User-Agent",
+       "b%0DX-Injected: yes"},
+  };
+  for (const auto& c : cases) {
+    WinInetTestCall call;
+    call.extra_headers = c.extra_headers;
+    GbkText cookies = c.cookies.value_or("");
+    if (c.cookies) call.options.cookies = &cookies;
+    EXPECT_EQ(call.run(c.link), "ok") << c.carrier;
+    const RecordedRequest request = server.requests().back();
+    EXPECT_EQ(request.target, "/a.png") << c.carrier;
+    EXPECT_EQ(request.header_count("X-Injected"), 0u) << c.carrier;
+    EXPECT_EQ(request.header_count(c.header), 1u) << c.carrier;
+    EXPECT_EQ(request.header(c.header), c.value) << c.carrier;
+    EXPECT_EQ(request.header_block.find("stolen"), request.header_block.rfind("stolen")) << c.carrier;
   }
 }
 
@@ -251,6 +333,30 @@ TEST_F(HttpWinInet, RedirectsFollowedUnlessAskedNot) {
   EXPECT_EQ(stay.received_cookies, "hop=1");
 }
 
+// Without cookies of the caller's, one store serves every call of the process:
+// what one download sets goes with the next. A call that brings cookies
+// neither sends the stored ones nor stores what it receives.
+TEST_F(HttpWinInet, CookieStoreLastsForTheProcess) {
+  LoopbackServer server([](const RecordedRequest& request) {
+    if (request.target == "/set") return ok("set", {{"Set-Cookie", "s=1; path=/"}});
+    if (request.target == "/own") return ok("own", {{"Set-Cookie", "t=2; path=/"}});
+    return ok();
+  });
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/set"))), "set");
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/next"))), "ok");
+  EXPECT_EQ(server.requests().back().header("Cookie"), "s=1");
+
+  GbkText cookies = "c=3";
+  WinInetRequestOptions own;
+  own.cookies = &cookies;
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/own"), own)), "own");
+  EXPECT_EQ(server.requests().back().header("Cookie"), "c=3");
+  EXPECT_EQ(cookies, "t=2; c=3");
+
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/last"))), "ok");
+  EXPECT_EQ(server.requests().back().header("Cookie"), "s=1");
+}
+
 TEST_F(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
   LoopbackServer server([](const RecordedRequest& request) {
     if (request.target == "/old") {
@@ -299,6 +405,35 @@ TEST_F(HttpWinInet, NamedProxyGetsTheAbsoluteRequest) {
   EXPECT_EQ(only_request(proxy).request_line, "GET " + url + " HTTP/1.1");
 }
 
+// For an http URL the proxy is one for http only: an https hop of its
+// redirect chain goes direct. For an https URL it serves every scheme, https
+// through a tunnel.
+TEST_F(HttpWinInet, ProxyForHttpOnlyWhenTheUrlIsHttp) {
+  LoopbackServer secure(always(ok("secure direct")), Transport::tls);
+  LoopbackServer proxy(
+      [&](const RecordedRequest& request) {
+        if (request.method == "CONNECT") return Response::text("HTTP/1.1 200 Connection established", "");
+        if (request.through_tunnel) return ok("secure through the proxy");
+        return Response::redirect("HTTP/1.1 302 Found", secure.url("/up"));
+      },
+      Transport::plain);
+  const TrustedCertificate trusted(secure.certificate_pem() + proxy.certificate_pem());
+  WinInetRequestOptions options;
+  options.proxy = GbkText(proxy.host_port());
+
+  const std::string plain_url = "http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/p";
+  EXPECT_EQ(text_of(http_request_wininet(plain_url, options)), "secure direct");
+  EXPECT_EQ(only_request(proxy).target, plain_url);
+  EXPECT_EQ(only_request(secure).target, "/up");
+
+  const std::string secure_url = "https://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/s";
+  EXPECT_EQ(text_of(http_request_wininet(secure_url, options)), "secure through the proxy");
+  const auto through = proxy.requests();
+  ASSERT_EQ(through.size(), 3u);
+  EXPECT_EQ(through[1].method, "CONNECT");
+  EXPECT_EQ(through[2].target, "/s");
+}
+
 TEST_F(HttpWinInet, NothingListening) {
   WinInetTestCall call;
   EXPECT_EQ(call.run("http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/"), "");
@@ -316,7 +451,8 @@ TEST_F(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
 }
 
 TEST_F(HttpWinInet, UnusableUrlTouchesNoOutput) {
-  for (const std::string url : {"", "http:///path", "http://user@evil.example/"}) {
+  for (const std::string url :
+       {"", "http:///path", "http://user@evil.example/", "http://127.0.0.1:1@evil.example/"}) {
     WinInetTestCall call;
     call.extra_headers = "X: 1";
     call.body_bytes = {1};
