@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   url_port(url);
+  url_has_user_info(url);
   // The path is "/" or the URL's own tail from a "/".
   const GbkText path = url_path(url);
   if (path.empty() || path.front() != '/') __builtin_trap();

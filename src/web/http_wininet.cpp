@@ -58,6 +58,12 @@ std::optional<FirstHop> first_hop(const GbkText& url, bool secure) {
   return hop;
 }
 
+// Lines that a redirect to another origin must not take along.
+bool for_first_origin_only(std::string_view line) {
+  const GbkText lower = to_lower_case(line);
+  return lower.starts_with("cookie:") || lower.starts_with("authorization:");
+}
+
 struct Received {
   ByteSet body;
   GbkText header_block;  // the last response's, status line to blank line
@@ -131,7 +137,8 @@ class WinInetTransfer {
   CurlEasy curl_;
   TransferWatch watch_;
   CurlHeaderList headers_;
-  CurlHeaderList headers_elsewhere_;  // the same without the caller's Cookie lines, for other origins
+  CurlHeaderList
+      headers_elsewhere_;  // for other origins: without the caller's Cookie and Authorization lines
   const WinInetRequest* request_ = nullptr;
   std::string_view verb_;
   std::string url_;
@@ -143,12 +150,12 @@ bool WinInetTransfer::set_up() {
   const std::uint32_t flags = request_->flags;
   received_.redirects_followed = (flags & wininet_flag::no_auto_redirect) == 0;
   // Without cookies of the caller's, the process's store applies.
-  const bool own_cookies = (flags & wininet_flag::no_cookies) == 0;
+  const bool store_applies = (flags & wininet_flag::no_cookies) == 0;
   return use_checked_tls(curl_) && curl_.set(CURLOPT_NOSIGNAL, 1L) && curl_.set(CURLOPT_PATH_AS_IS, 1L) &&
          curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
          curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
          curl_.set(CURLOPT_USERAGENT, escaped_controls(request_->agent).c_str()) &&
-         curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && (!own_cookies || use_wininet_cookie_store(curl_)) &&
+         curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && (!store_applies || use_wininet_cookie_store(curl_)) &&
          watch_.watch(curl_) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
          curl_.set(CURLOPT_HEADERFUNCTION, keep_final_header_lines) &&
          curl_.set(CURLOPT_HEADERDATA, &received_) && curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
@@ -157,13 +164,15 @@ bool WinInetTransfer::set_up() {
 
 // The block's lines go out as they are, after the request line and the host,
 // each with its control bytes escaped; "Expect:" keeps libcurl from adding an
-// Expect line the platform never sends.
+// Expect line the platform never sends. The caller's credentials and cookies
+// stay with the origin they were meant for, as libcurl keeps them when it
+// follows redirects itself.
 bool WinInetTransfer::set_headers() {
   for (const GbkText& line : split_text(request_->header_block, "\r\n")) {
     if (line.empty()) continue;
     const GbkText sent = escaped_controls(line);
     if (!headers_.append(sent)) return false;
-    if (to_lower_case(text_left(sent, 7)) != "cookie:" && !headers_elsewhere_.append(sent)) return false;
+    if (!for_first_origin_only(sent) && !headers_elsewhere_.append(sent)) return false;
   }
   return headers_.append("Expect:") && headers_elsewhere_.append("Expect:");
 }

@@ -46,9 +46,8 @@ inline constexpr std::string_view wininet_default_agent =
 // zero is not read, and the output keeps this many spaces.
 inline constexpr std::size_t wininet_header_buffer_size = 5000;
 
-// The client sets no time-outs of its own; these stand for the platform's
-// defaults: resolving and connecting, and the longest wait without any byte.
-inline constexpr std::chrono::seconds wininet_connect_timeout{60};
+// The client sets no time-outs of its own; this stands for the platform's
+// default: the longest wait for a connection or for the next byte.
 inline constexpr std::chrono::seconds wininet_idle_timeout{60};
 // Redirects followed before giving up, as the platform does.
 inline constexpr long wininet_redirect_limit = 10;

@@ -374,6 +374,30 @@ TEST_F(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
   EXPECT_EQ(server.requests()[1].header_count("Cookie"), 0u);
 }
 
+// The caller's Cookie and Authorization lines follow a redirect within the
+// origin, and stay behind when it leads to another.
+TEST_F(HttpWinInet, CallersCookiesAndCredentialsStayWithTheirOrigin) {
+  LoopbackServer elsewhere(always(ok("elsewhere")));
+  LoopbackServer server([&](const RecordedRequest& request) {
+    if (request.target == "/same") return Response::redirect("HTTP/1.1 302 Found", "/other");
+    if (request.target == "/other") return Response::redirect("HTTP/1.1 302 Found", elsewhere.url("/x"));
+    return ok();
+  });
+  WinInetTestCall call;
+  call.extra_headers = "Authorization: Basic dTpw";
+  GbkText cookies = "a=1";
+  call.options.cookies = &cookies;
+  EXPECT_EQ(call.run(server.url("/same")), "elsewhere");
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].header("Cookie"), "a=1");
+  EXPECT_EQ(requests[1].header("Authorization"), "Basic dTpw");
+  const RecordedRequest moved = only_request(elsewhere);
+  EXPECT_EQ(moved.header_count("Cookie"), 0u);
+  EXPECT_EQ(moved.header_count("Authorization"), 0u);
+  EXPECT_EQ(moved.header("Accept-Language"), "zh-cn");
+}
+
 TEST_F(HttpWinInet, HttpsWithACheckedCertificate) {
   LoopbackServer server(always(ok("secure")), Transport::tls);
   const std::string url = "HTTPS://127.0.0.1:" + std::to_string(server.port()) + "/s";
