@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 
+#include "platform/ui/grid_border_drag.h"
 #include "platform/ui/grid_item_model.h"
 
 namespace {
@@ -33,6 +34,7 @@ AdvancedGrid::AdvancedGrid(QWidget* parent, const QRect& place, GridModel defini
   setFocusPolicy(Qt::StrongFocus);
   connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { edit_ended(); });
   connect(items_, &QAbstractItemModel::modelReset, this, [this] { show_sizes(); });
+  new GridBorderDrag(*this);  // owned by this grid
   show_sizes();
 }
 
@@ -45,6 +47,18 @@ void AdvancedGrid::set_grid(GridModel grid) {
 }
 
 void AdvancedGrid::change_grid(const std::function<void(GridModel&)>& change) { items_->change(change); }
+
+bool AdvancedGrid::resize_row(int row, int height) {
+  if (!items_->set_row_height(row, height)) return false;
+  setRowHeight(row, height);
+  return true;
+}
+
+bool AdvancedGrid::resize_column(int column, int width) {
+  if (!items_->set_column_width(column, width)) return false;
+  setColumnWidth(column, width);
+  return true;
+}
 
 void AdvancedGrid::show_sizes() {
   const GridModel& state = grid();
@@ -70,9 +84,7 @@ GbkText grid_get_cell_data(const AdvancedGrid& grid, int row, int column) {
 }
 
 bool grid_set_column_width(AdvancedGrid& grid, int column, int width) {
-  bool done = false;
-  grid.change_grid([&](GridModel& state) { done = state.set_column_width(column, width); });
-  return done;
+  return grid.resize_column(column, width);
 }
 
 bool grid_set_alignment(AdvancedGrid& grid, int row1, int column1, int row2, int column2, int alignment) {

@@ -11,7 +11,9 @@ class GridItemModel;
 // The advanced grid control: a view and in-place editor over a GridModel.
 // Fixed rows and columns are drawn as headers; the user edits a cell by
 // double-clicking it when the model allows it (never a fixed or read-only
-// cell). The model is the grid's whole state; the view only shows it.
+// cell), and resizes columns and rows by dragging their borders in the fixed
+// rows and columns when the settings allow it. The model is the grid's whole
+// state; the view only shows it.
 class AdvancedGrid : public QTableView {
   Q_OBJECT
 
@@ -29,6 +31,11 @@ class AdvancedGrid : public QTableView {
   void set_grid(GridModel grid);
   // Runs a change on the state, then shows the result.
   void change_grid(const std::function<void(GridModel&)>& change);
+  // Set one size in the state and on screen, leaving the rest of the view as
+  // it is (an open editor, the focus cell). False for a row or column that
+  // does not exist.
+  bool resize_row(int row, int height);
+  bool resize_column(int column, int width);
 
  private:
   void show_sizes();

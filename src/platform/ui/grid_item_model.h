@@ -14,6 +14,10 @@ class GridItemModel : public QAbstractTableModel {
 
   const GridModel& grid() const { return grid_; }
   void change(const std::function<void(GridModel&)>& change);
+  // Sizes are no item data: they change without a reset, and the view shows
+  // them itself. False for a row or column that does not exist.
+  bool set_row_height(int row, int height) { return grid_.set_row_height(row, height); }
+  bool set_column_width(int column, int width) { return grid_.set_column_width(column, width); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

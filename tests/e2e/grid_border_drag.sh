@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Drags the border between the service grid's two columns in its header row
+# 40 pixels to the right, then backs the grid up with "保存": the backup holds
+# the widths 120 and 160 instead of 80 and 160. A drag in a content row below
+# moves nothing.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool import convert od
+
+# The column widths of a grid file of R rows: C int32 after the 12-byte
+# header, the 464-byte settings block and the R row heights.
+column_widths_in() {
+  local rows
+  rows=$(od -An -t d4 -j 12 -N 4 "$1" | tr -d ' ')
+  od -An -t d4 -j $((12 + 464 + 4 * rows)) -N 8 "$1" | xargs
+}
+
+# drag_in_window <x1> <y> <x2>: presses at window coordinates, moves the mouse
+# in steps to x2 on the same line, releases.
+drag_in_window() {
+  local x=$1 y=$2 to=$3 step
+  xdotool mousemove --sync $((window_x + x)) $((window_y + y)) mousedown 1
+  for step in 1 2 3 4; do
+    xdotool mousemove --sync $((window_x + x + (to - x) * step / 4)) $((window_y + y))
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+start_program_copy "$program" "$work"
+sleep 0.5
+
+# The service grid stands at (629, 40) in the window, inside a one-pixel
+# frame: the border after column 0 (80 wide) is at x 710, the header row
+# spans y 41-64 and the first item row y 65-88.
+drag_in_window 710 77 760
+drag_in_window 710 53 750
+screenshot "$work/dragged.png"
+# The key column's header face now reaches past the old border, to the new one at 750.
+expect_pixel "$work/dragged.png" $((window_x + 745)) $((window_y + 77)) "240,240,240"
+
+save_button
+wait_for_message "the backup message"
+close_message backup_message
+backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
+[ -n "$backup" ] || fail "no backup file"
+widths=$(column_widths_in "$backup")
+[ "$widths" = "120 160" ] || fail "the backup holds the column widths $widths, expected 120 160"
+
+click_at 72 24
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
+echo "PASS: a dragged column border reaches the backup"
