@@ -17,6 +17,22 @@ QString grid_line_style(GridColour colour) {
       .arg((colour >> 16) & 0xFF);
 }
 
+// Shows every section's size from the state: the default size as the
+// header's own, then only the sections that differ from it, each set with the
+// header's updates off. With updates on, every single resize works out its
+// section's place on screen from all sections before it, which made a load of
+// a million rows or columns take minutes.
+template <typename SizeOf>
+void show_section_sizes(QHeaderView& header, int default_size, SizeOf size_of) {
+  header.setDefaultSectionSize(default_size);
+  header.setUpdatesEnabled(false);
+  for (int section = 0; section < header.count(); ++section) {
+    const int size = size_of(section);
+    if (header.sectionSize(section) != size) header.resizeSection(section, size);
+  }
+  header.setUpdatesEnabled(true);
+}
+
 }  // namespace
 
 AdvancedGrid::AdvancedGrid(QWidget* parent, const QRect& place, GridModel definition)
@@ -64,9 +80,10 @@ void AdvancedGrid::show_sizes() {
   const GridModel& state = grid();
   setShowGrid(state.settings().grid_lines != 0);
   setStyleSheet(grid_line_style(state.settings().grid_line_colour));
-  for (int row = 0; row < state.row_count(); ++row) setRowHeight(row, state.row_height(row));
-  for (int column = 0; column < state.column_count(); ++column)
-    setColumnWidth(column, state.column_width(column));
+  show_section_sizes(*verticalHeader(), state.default_row_height(),
+                     [&state](int row) { return state.row_height(row); });
+  show_section_sizes(*horizontalHeader(), state.default_column_width(),
+                     [&state](int column) { return state.column_width(column); });
 }
 
 void AdvancedGrid::edit_ended() {
