@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -76,10 +77,14 @@ std::string convert_known(std::string_view bytes, const char* from, const char* 
 std::optional<std::string> convert_charset(std::string_view bytes, const std::string& from,
                                            const std::string& to) {
   // Through UTF-32 in two steps, so that a bad input byte and a character the
-  // target cannot hold each become exactly one "?".
-  const std::string wide = "UTF-32LE";
-  iconv_t decode = converter(from, wide);
-  iconv_t encode = converter(wide, to);
+  // target cannot hold each become exactly one "?". The second step reads the
+  // same code points as the C library's own wide characters: from there it is
+  // one conversion, whereas from UTF-32LE the library goes through its wide form
+  // and redoes that first leg of the input after every character the target
+  // cannot hold, which made such texts convert at a few hundred KB/s.
+  static_assert(std::endian::native == std::endian::little, "WCHAR_T is UTF-32LE here");
+  iconv_t decode = converter(from, "UTF-32LE");
+  iconv_t encode = converter("WCHAR_T", to);
   iconv_t question = converter("ASCII", to);
   if (!decode || !encode || !question) return std::nullopt;
   const std::string_view wide_question("?\0\0\0", 4);
