@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/runtime/code_page.h"
+#include "platform/runtime/text_commands.h"
 #include "web/com_scope.h"
 #include "web/ecma_string_literal.h"
+#include "web/wide_text.h"
 
 namespace {
 
@@ -119,6 +123,50 @@ TEST(JsonEscapes, BytesAsUnicode) {
   EXPECT_EQ(decode_bytes_as_unicode({0x2D, 0x4E, 0x41, 0x00, 0x42}), gbk("中A"));
   EXPECT_EQ(decode_bytes_as_unicode({0x41, 0x00, 0x00, 0x00, 0x42, 0x00}), "A");    // ends at a zero unit
   EXPECT_EQ(decode_bytes_as_unicode({0x41, 0x00, 0x00, 0xD8, 0x42, 0x00}), "A?B");  // a lone surrogate half
+}
+
+// The decoder works through a long answer a piece at a time; the result must
+// be what the literal and unescape give over the whole text at once, wherever
+// the pieces fall among escapes, %-sequences, backslash runs and characters
+// whose second byte is 5C.
+GbkText decoded_whole(const GbkText& answer) {
+  GbkText t = replace_all(answer, "\r\n", "{$}");
+  if (!t.empty() && t.front() == '\r') t.erase(0, 1);
+  t = replace_all(replace_all(t, "\\u", "%u"), "'", "\xA1\xAF");
+  std::optional<std::u16string> value = evaluate_string_literal(gbk_to_utf16(t));
+  GbkText chosen = value ? wide_text_to_gbk(ecma_unescape(*value)) : GbkText();
+  if (chosen.empty()) chosen = decode_bytes_as_unicode(to_byte_set(t));
+  return replace_all(replace_all(chosen, "\xA1\xAF", "'"), "{$}", "\r\n");
+}
+
+TEST(JsonEscapes, LongAnswerDecodesAsAWhole) {
+  const char* const tokens[] = {
+      R"(\\)", R"(\\\\)", R"(\")", R"(\x41)", R"(\101)", R"(\12)", R"(\/)", R"(\q)", R"(\u)",
+      "%u",    "%",       "4E2D",  "4e",      "2d",      ",",      "\"",    " ",     "u",
+      "x",     "中",      "昞",    "a",       "z",       "\r\n",   "'",     "’",     "{$}",
+  };
+  std::vector<GbkText> gbk_tokens;
+  for (const char* token : tokens) gbk_tokens.push_back(gbk(token));
+  // Long enough for a hundred pieces, so that some end right after a "%" or a backslash.
+  std::mt19937 random(7);
+  GbkText answer;
+  while (answer.size() < 2'000'000) answer += gbk_tokens[random() % gbk_tokens.size()];
+  struct Case {
+    const char* name;
+    GbkText answer;
+  };
+  const std::size_t middle = answer.size() / 2;
+  const Case cases[] = {
+      {"escapes throughout", answer},
+      {"a zero unit half-way ends the text", answer.substr(0, middle) + "\\0" + answer.substr(middle)},
+      {"a lone line feed near the end", answer + "\n,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GbkText expected = decoded_whole(c.answer);
+    ASSERT_GT(expected.size(), 1000u);
+    EXPECT_TRUE(decode_json_escapes(c.answer) == expected);  // a mismatch would print megabytes
+  }
 }
 
 TEST(JsonEscapes, ClosesWhatItOpens) {
