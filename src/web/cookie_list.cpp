@@ -1,6 +1,7 @@
 #include "web/cookie_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/runtime/text_commands.h"
 #include "web/text_list.h"
@@ -25,8 +26,11 @@ GbkText merge_cookies(GbkText& old_list, GbkText& new_list) {
   old_list = remove_all_spaces(old_list);
   new_list = remove_all_spaces(new_list);
   std::vector<GbkText> merged = split_text(new_list, ";");
+  // The names merged so far, so that each old item costs one look-up however long the lists grow.
+  std::unordered_set<GbkText> names;
+  for (const GbkText& item : merged) names.insert(cookie_name(item));
   for (GbkText& item : split_text(old_list, ";")) {
-    if (!cookie_list_has_name(merged, cookie_name(item))) merged.push_back(std::move(item));
+    if (names.insert(cookie_name(item)).second) merged.push_back(std::move(item));
   }
   std::erase_if(merged, is_deleted);
   old_list = join_unique(join_texts(merged, "; "), "; ");

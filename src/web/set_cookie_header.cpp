@@ -8,29 +8,16 @@ namespace {
 constexpr std::string_view set_cookie = "Set-Cookie";
 constexpr std::string_view set_cookie_colon = "Set-Cookie:";
 
-// Every occurrence of `from`, in any mixture of ASCII case, replaced by `to`.
-GbkText replace_ignoring_case(std::string_view text, std::string_view from, std::string_view to) {
-  GbkText out;
-  int copied = 1;
-  for (int found = find_text(text, from, 1, true); found != -1; found = find_text(text, from, copied, true)) {
-    out.append(text.substr(copied - 1, found - copied));
-    out.append(to);
-    copied = found + static_cast<int>(from.size());
-  }
-  out.append(text.substr(copied - 1));
-  return out;
-}
-
 }  // namespace
 
 GbkText normalise_set_cookie_names(std::string_view header_block) {
-  return replace_ignoring_case(header_block, set_cookie, set_cookie);
+  return replace_all(header_block, set_cookie, set_cookie, true);
 }
 
 std::optional<GbkText> set_cookie_item(std::string_view line) {
   if (find_text(line, set_cookie) == -1) return std::nullopt;
   if (find_text(line, ";") != -1) return trim_text(text_between(line, set_cookie_colon, ";"));
-  return trim_text(replace_ignoring_case(line, set_cookie_colon, ""));
+  return trim_text(replace_all(line, set_cookie_colon, "", true));
 }
 
 GbkText received_cookies_of(std::string_view header_block) {

@@ -1,6 +1,7 @@
 #include "web/text_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/runtime/text_commands.h"
 
@@ -12,9 +13,11 @@ int find_text_in_list(const std::vector<GbkText>& list, std::string_view text) {
 }
 
 GbkText join_unique(std::string_view text, std::string_view separator) {
+  const std::vector<GbkText> parts = split_text(text, separator);
+  std::unordered_set<std::string_view> seen;  // views into parts, which outlive it
   std::vector<GbkText> kept;
-  for (GbkText& part : split_text(text, separator)) {
-    if (find_text_in_list(kept, part) == -1) kept.push_back(std::move(part));
+  for (const GbkText& part : parts) {
+    if (seen.insert(part).second) kept.push_back(part);
   }
   return join_texts(kept, separator);
 }

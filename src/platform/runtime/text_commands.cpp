@@ -202,10 +202,14 @@ GbkText text_mid(std::string_view text, int start, int count) {
   return GbkText(text.substr(from, static_cast<std::size_t>(count)));
 }
 
-GbkText replace_all(std::string_view text, std::string_view from, std::string_view to) {
+GbkText replace_all(std::string_view text, std::string_view from, std::string_view to, bool ignore_case) {
+  // Lowering keeps every byte in its place, so the occurrences fall where they do in the text.
+  const std::vector<std::size_t> occurrences =
+      ignore_case ? successive_occurrences(to_lower_case(text), to_lower_case(from))
+                  : successive_occurrences(text, from);
   GbkText out;
   std::size_t begin = 0;
-  for (const std::size_t offset : successive_occurrences(text, from)) {
+  for (const std::size_t offset : occurrences) {
     out.append(text.substr(begin, offset - begin)).append(to);
     begin = offset + from.size();
   }

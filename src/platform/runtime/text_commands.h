@@ -41,9 +41,11 @@ GbkText text_left(std::string_view text, int count);
 GbkText text_right(std::string_view text, int count);
 GbkText text_mid(std::string_view text, int start, int count);
 
-// Every occurrence of from replaced by to (exact bytes, double-byte aware,
-// left to right without overlaps). An empty from replaces nothing.
-GbkText replace_all(std::string_view text, std::string_view from, std::string_view to);
+// Every occurrence of from replaced by to (double-byte aware, left to right
+// without overlaps; with ignore_case only ASCII letters fold). An empty from
+// replaces nothing.
+GbkText replace_all(std::string_view text, std::string_view from, std::string_view to,
+                    bool ignore_case = false);
 
 // Full-width forms of ASCII (A3 xx) and the full-width space count as their
 // ASCII forms; then leading blanks, an optional sign and the digits up to the

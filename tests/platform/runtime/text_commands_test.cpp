@@ -205,6 +205,18 @@ TEST(ReplaceAll, ReplacesSuccessiveOccurrences) {
   EXPECT_EQ(replace_all("", "a", "b"), "");
 }
 
+TEST(ReplaceAll, IgnoringCaseFoldsOnlyAsciiLetters) {
+  EXPECT_EQ(replace_all("SET-cookie: a\r\nset-COOKIE: b", "Set-Cookie", "Set-Cookie", true),
+            "Set-Cookie: a\r\nSet-Cookie: b");
+  EXPECT_EQ(replace_all("xAx", "a", "b"), "xAx");
+  EXPECT_EQ(replace_all("\x81\x41"
+                        "A",
+                        "a", "b", true),
+            "\x81\x41"
+            "b");  // never the trail byte 0x41
+  EXPECT_EQ(replace_all("AAA", "aa", "b", true), "bA");
+}
+
 TEST(ToInteger, ReadsLeadingNumber) {
   struct Case {
     std::string text;
