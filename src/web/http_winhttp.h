@@ -6,8 +6,9 @@
 
 // One synchronous HTTP or HTTPS request with the behaviour of the WinHTTP
 // client: the request line asks for the URL's object name, the header block is
-// the caller's lines followed by the default lines they do not already name,
-// automatic cookies are off, redirects are followed unless no_redirect (never
+// the caller's lines followed by the default lines they do not already name
+// (a later line of a name already there replaces it), the body goes with every
+// method, automatic cookies are off, redirects are followed unless no_redirect (never
 // from https down to http), certificates are checked, and one time-out bounds
 // resolving, connecting and every wait for data.
 //

@@ -10,6 +10,7 @@
 #include "web/large_buffer.h"
 #include "web/set_cookie_header.h"
 #include "web/text_between.h"
+#include "web/text_stream_charset.h"
 #include "web/winhttp_failure.h"
 
 namespace {
@@ -42,9 +43,9 @@ void take_header_lines(const GbkText& header_block, GbkText& received, GbkText& 
   received = text_left(received, static_cast<int>(received.size()) - 2);
 }
 
-// The body read as text in the declared charset, in GBK; empty when the charset is unknown.
+// The body read as text in the declared charset, in GBK.
 GbkText text_in_charset(const ByteSet& body, const GbkText& charset) {
-  return text_before_zero(convert_charset(as_chars(body), charset, "CP936").value_or(std::string()));
+  return text_before_zero(read_text_in_charset(as_chars(body), charset));
 }
 
 }  // namespace

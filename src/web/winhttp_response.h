@@ -20,8 +20,8 @@ struct WinHttpResponse {
 // merged into cookies when merge_received and cookies was given), location
 // (the last Location line), body_bytes. Returns the body up to its first zero
 // byte, converted to GBK from the charset that a meta tag in its first 1024
-// bytes declares unless that is exactly "gbk" or "gb2312"; a charset name the
-// system cannot convert from gives the empty text. Calls process_events after
+// bytes declares unless that is exactly "gbk" or "gb2312" (read_text_in_charset
+// resolves the name). Calls process_events after
 // each header line and after the charset step when the pattern search ran.
 GbkText process_winhttp_response(WinHttpResponse response, const WinHttpRequestOptions& options,
                                  RegexObject& regex, const ProcessEvents& process_events);

@@ -8,6 +8,7 @@
 #include "platform/runtime/text_commands.h"
 #include "web/large_buffer.h"
 #include "web/redirect_rule.h"
+#include "web/winhttp_header_block.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ constexpr long receive_buffer_size = 512L << 10;
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && to_lower_case(text.substr(0, prefix.size())) == prefix;
-}
-
-// The header name of a block line, or nullopt when the line is no header.
-std::optional<std::string_view> header_name(std::string_view line) {
-  const auto colon = line.find(':');
-  if (colon == 0 || colon == std::string_view::npos ||
-      line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return line.substr(0, colon);
 }
 
 // libcurl drops a "name:" line with nothing after it; "name;" is how it sends one as it stands.
@@ -44,6 +35,12 @@ std::optional<std::string> last_location(std::string_view header_block) {
     if (starts_with_ignoring_case(line, "location:")) location = trim_text(std::string_view(line).substr(9));
   }
   return location;
+}
+
+std::string_view without_line_end(std::string_view line) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
@@ -85,7 +82,9 @@ bool WinHttpTransfer::connect(const WinHttpUrl& url) {
 
 bool WinHttpTransfer::open_request(const std::string& verb) {
   verb_ = verb;
-  return curl_.set(CURLOPT_CUSTOMREQUEST, verb.c_str()) && (verb != "HEAD" || curl_.set(CURLOPT_NOBODY, 1L));
+  // No CURLOPT_NOBODY for HEAD: libcurl would then send no body, and the body goes with every verb.
+  // The answer's end is found in on_header instead.
+  return curl_.set(CURLOPT_CUSTOMREQUEST, verb.c_str());
 }
 
 bool WinHttpTransfer::set_timeouts(long milliseconds) {
@@ -109,16 +108,14 @@ bool WinHttpTransfer::disable_redirects() {
 }
 
 bool WinHttpTransfer::set_headers(const GbkText& block) {
-  static constexpr std::array<std::string_view, 3> curl_defaults = {"Accept", "Content-Type", "Expect"};
+  static constexpr std::array<std::string_view, 3> curl_defaults = {"accept", "content-type", "expect"};
+  const auto lines = winhttp_header_lines(block);
+  if (!lines) return false;
   std::array<bool, curl_defaults.size()> named{};
-  for (const GbkText& line : split_text(block, "\r\n")) {
-    if (line.empty()) continue;
-    const auto name = header_name(line);
-    if (!name || !headers_.append(as_curl_header(line))) return false;
-    for (std::size_t i = 0; i < curl_defaults.size(); ++i) {
-      named[i] = named[i] || (name->size() == curl_defaults[i].size() &&
-                              to_lower_case(*name) == to_lower_case(curl_defaults[i]));
-    }
+  for (const GbkText& line : *lines) {
+    if (!headers_.append(as_curl_header(line))) return false;
+    const GbkText name = winhttp_header_name(line).value_or(GbkText());
+    for (std::size_t i = 0; i < curl_defaults.size(); ++i) named[i] = named[i] || name == curl_defaults[i];
   }
   for (std::size_t i = 0; i < curl_defaults.size(); ++i) {
     if (!named[i] && !headers_.append(std::string(curl_defaults[i]) + ":")) return false;
@@ -138,7 +135,7 @@ WinHttpTransfer::Outcome WinHttpTransfer::exchange() {
     if (code != CURLE_OK && !head_complete_) {
       return hops_ == 0 && !request_left_whole(code) ? Outcome::send_failed : Outcome::receive_failed;
     }
-    response_.read_failed = code != CURLE_OK;
+    response_.read_failed = code != CURLE_OK && !ended_after_head_;
     bool too_many = false;
     if (response_.read_failed || !follow_redirect(too_many)) {
       return too_many ? Outcome::receive_failed : Outcome::answered;
@@ -150,6 +147,7 @@ CURLcode WinHttpTransfer::perform_hop() {
   response_ = {};
   status_code_ = 0;
   head_complete_ = false;
+  ended_after_head_ = false;
   moved_ = 0;
   upload_unfinished_ = false;
   last_activity_ = std::chrono::steady_clock::now();
@@ -204,9 +202,16 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     transfer.status_code_ = line.size() >= 12 ? std::atoi(std::string(line.substr(9, 3)).c_str()) : 0;
   }
   if (transfer.head_complete_) return line.size();  // trailers after a chunked body are no part of the head
-  transfer.response_.header_block += line;
-  if ((line == "\r\n" || line == "\n") && transfer.status_code_ >= 200) {
+  // A line may end with a bare LF; in the block every line ends CR LF.
+  const std::string_view content = without_line_end(line);
+  transfer.response_.header_block.append(content).append("\r\n");
+  if (content.empty() && transfer.status_code_ >= 200) {
     transfer.head_complete_ = true;
+    if (transfer.verb_ == "HEAD") {
+      // An answer to HEAD has no body, whatever length it names: the exchange ends here.
+      transfer.ended_after_head_ = true;
+      return 0;
+    }
     curl_off_t length = -1;
     curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.

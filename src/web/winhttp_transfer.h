@@ -16,9 +16,12 @@
 // cannot use only happens when memory runs out.
 //
 // The request goes on the wire as the caller built it: the object name
-// verbatim in the request line (absolute form through a proxy for http), and
-// the header block line for line, with libcurl's own Accept, Content-Type and
-// Expect lines held back unless the block names them. Redirects are followed
+// verbatim in the request line (absolute form through a proxy for http), the
+// body with every verb (HEAD included), and the header block's lines as
+// winhttp_header_lines adds or replaces them, with libcurl's own Accept,
+// Content-Type and Expect lines held back unless the block names them. The
+// response head may end its lines with CR LF or a bare LF; the block it
+// gives ends each with CR LF. Redirects are followed
 // here rather than by libcurl, so that the first request keeps its object name
 // while later ones go where Location points: at most ten, never from https to
 // http (that answer is returned as it is), POST turned into GET on 301, 302
@@ -84,4 +87,5 @@ class WinHttpTransfer {
   WinHttpResponse response_;
   int status_code_ = 0;
   bool head_complete_ = false;
+  bool ended_after_head_ = false;  // the header callback stopped libcurl on purpose
 };

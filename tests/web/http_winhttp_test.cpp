@@ -20,6 +20,14 @@ const std::string default_lines =
     "Content-Type: application/x-www-form-urlencoded\r\n"
     "Cache-Control: no-cache\r\n";
 
+const std::string content_type_line = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+// The default lines without the one of that name.
+std::string default_lines_but(const std::string& name) {
+  const auto begin = default_lines.find(name + ":");
+  return default_lines.substr(0, begin) + default_lines.substr(default_lines.find("\r\n", begin) + 2);
+}
+
 Response ok(std::string body = "ok") { return Response::text("HTTP/1.1 200 OK", std::move(body)); }
 
 RecordedRequest only_request(const LoopbackServer& server) {
@@ -76,7 +84,7 @@ TEST(HttpWinHttp, SendsTheVerbOfEachMethodWithTheBody) {
       {9, "", "GET / HTTP/1.1", std::nullopt},  {-1, "", "GET / HTTP/1.1", std::nullopt},
       {1, "a=1&b=2", "POST / HTTP/1.1", "7"},   {1, "", "POST / HTTP/1.1", "0"},
       {2, "", "HEAD / HTTP/1.1", std::nullopt}, {3, "put", "PUT / HTTP/1.1", "3"},
-      {0, "with get", "GET / HTTP/1.1", "8"},
+      {0, "with get", "GET / HTTP/1.1", "8"},   {2, "with head", "HEAD / HTTP/1.1", "9"},
   };
   for (const auto& c : cases) {
     WinHttpTestCall call;
@@ -111,17 +119,21 @@ TEST(HttpWinHttp, ComposesTheHeaderBlockFromExtraLinesAndCookies) {
     std::optional<GbkText> cookies;  // nullopt: not given
     std::string expected_after_host;
   } cases[] = {
-      {"user-agent: mine"s, std::nullopt,
-       "user-agent: mine\r\n" + default_lines.substr(default_lines.find("Accept:"))},
-      {"content-type: text/plain"s, std::nullopt, "content-type: text/plain\r\n" + default_lines},
+      {"user-agent: mine"s, std::nullopt, "user-agent: mine\r\n" + default_lines_but("User-Agent")},
+      // The default Content-Type line follows in the block and replaces the caller's line of that name.
+      {"content-type: text/plain"s, std::nullopt, content_type_line + default_lines_but("Content-Type")},
+      {"X-One: 1\r\nx-one: 2"s, std::nullopt, "x-one: 2\r\n" + default_lines},
+      {"X-Gone: 1\r\nX-Kept: k\r\nx-gone:"s, std::nullopt,
+       "X-Kept: k\r\n" + default_lines},  // empty: removed
+      {"Accept:x"s, std::nullopt,  // no blank after the colon: the default line is added, and replaces it
+       "Accept: text/html, application/xhtml+xml, */*\r\n" + default_lines_but("Accept")},
       {"X-One: 1\r\nX-Two: 2"s, "a=1; b=2",
        "X-One: 1\r\nX-Two: 2\r\n" + default_lines + "Cookie: a=1; b=2\r\n"},
       {"Cookie: mine=1"s, "a=1", "Cookie: mine=1\r\n" + default_lines},
       {{}, "", default_lines},  // given but empty: no Cookie line
       {"X-Empty:"s, std::nullopt, "X-Empty:\r\n" + default_lines},
       {"X-Accept: q"s, std::nullopt,  // names no Accept header, yet hides the default line
-       "X-Accept: q\r\n" + default_lines.substr(0, default_lines.find("Accept:")) +
-           default_lines.substr(default_lines.find("Accept-Encoding"))},
+       "X-Accept: q\r\n" + default_lines_but("Accept")},
   };
   for (const auto& c : cases) {
     WinHttpTestCall call;

@@ -37,4 +37,22 @@ TEST(WinHttpHeaderBlock, AppendsEachDefaultLineItsSearchTextDoesNotFind) {
   for (const auto& c : cases) EXPECT_EQ(winhttp_header_block(c.extra, c.cookies), c.block) << c.extra;
 }
 
+TEST(WinHttpHeaderBlock, LinesOfOneNameAddOrReplace) {
+  using Lines = std::vector<GbkText>;
+  const struct {
+    GbkText block;
+    std::optional<Lines> lines;
+  } cases[] = {
+      {"A: 1\r\nB: 2\r\n", Lines{"A: 1", "B: 2"}},
+      {"A: 1\r\nB: 2\r\na : 3\r\n", Lines{"a : 3", "B: 2"}},      // any case, blanks before the colon
+      {"A: 1\r\nB: 2\r\nA:\r\nA: 4\r\n", Lines{"B: 2", "A: 4"}},  // removed, then added again
+      {"A:\r\n", Lines{"A:"}},                                    // nothing to remove: added as it stands
+      {"A: 1\r\n\r\nB: 2", Lines{"A: 1", "B: 2"}},
+      {"A: 1\r\nno colon\r\n", std::nullopt},
+      {" : 1\r\n", std::nullopt},
+      {"A: 1\nB: 2\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(winhttp_header_lines(c.block), c.lines) << c.block;
+}
+
 }  // namespace
