@@ -4,6 +4,7 @@
 
 #include "web/curl_handle.h"
 #include "web/redirect_rule.h"
+#include "web/transfer_time_limits.h"
 #include "web/url_parts.h"
 
 namespace {

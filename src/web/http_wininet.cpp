@@ -10,6 +10,7 @@
 #include "web/curl_handle.h"
 #include "web/redirect_rule.h"
 #include "web/set_cookie_header.h"
+#include "web/transfer_time_limits.h"
 #include "web/url_parts.h"
 #include "web/wininet_cookie_store.h"
 #include "web/wininet_request_setup.h"

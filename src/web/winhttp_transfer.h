@@ -6,6 +6,7 @@
 
 #include "platform/runtime/gbk_text.h"
 #include "web/curl_handle.h"
+#include "web/transfer_time_limits.h"
 #include "web/winhttp_response.h"
 #include "web/winhttp_url.h"
 

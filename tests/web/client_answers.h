@@ -7,6 +7,7 @@
 #include "web/curl_handle.h"
 #include "web/http_read_file.h"
 #include "web/http_wininet.h"
+#include "web/transfer_time_limits.h"
 #include "winhttp_test_call.h"
 
 // Helpers for tests that hold the three HTTP clients to the same rule.
