@@ -96,7 +96,8 @@ TEST(HostilePeer, EachWaitIsCountedNotTheSpeed) {
     std::string kept;  // by the WinHTTP and WinINet clients; the picture download keeps all or nothing
   } cases[] = {
       {"short pauses, slow on average", 1, std::chrono::milliseconds(400), "abcdef"},
-      {"one pause longer than the limit", 3, std::chrono::milliseconds(2000), ""},
+      // libcurl looks at an idle transfer about once a second: the pause is well past the limit.
+      {"one pause longer than the limit", 3, std::chrono::milliseconds(3000), ""},
   };
   for (const auto& c : cases) {
     Response drip = ok("abcdef");
