@@ -2,13 +2,26 @@
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
+#include <time.h>
+
+#include <chrono>
+
+#include "web/regex_dialect.h"
 
 namespace {
 
-// Keeps a runaway pattern from taking the machine: the engine gives up (and the
-// execution fails) instead of backtracking without end or growing without bound.
+// Bounds on one execution, over all its match attempts together, so that a
+// runaway pattern fails (and the execution with it) instead of taking the
+// machine: the engine's own step and heap limits for each attempt, a budget of
+// CPU time checked from a callout before every pattern item, and a cap on the
+// bytes the kept matches take.
 constexpr std::uint32_t match_step_limit = 10'000'000;
 constexpr std::uint32_t match_heap_limit_kib = 64 * 1024;
+constexpr std::chrono::nanoseconds execution_cpu_budget = std::chrono::milliseconds(500);
+constexpr std::size_t kept_offsets_limit = (256u << 20) / sizeof(std::size_t);
+// The clock is read at every so many callouts; between two callouts the engine
+// does at most one item's work (a scan or a comparison over the subject).
+constexpr unsigned callouts_per_clock_read = 16;
 
 PCRE2_SPTR units(const std::u16string& text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
 
@@ -22,16 +35,44 @@ using MatchContext =
     std::unique_ptr<pcre2_match_context, Freer<pcre2_match_context, pcre2_match_context_free>>;
 using MatchData = std::unique_ptr<pcre2_match_data, Freer<pcre2_match_data, pcre2_match_data_free>>;
 
-// The script engine's dialect: a line feed is the only line end ("." takes
-// anything else, "^" and "$" of multiline mode stop at it), "$" without multiline
-// matches only at the very end, \uXXXX and \xHH are escapes, a back reference to
-// a group that took no part matches the empty text, "[]" is an empty class, an
-// unknown escape stands for its letter, and \w stays ASCII.
+std::chrono::nanoseconds clock_time(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// The CPU time one execution may still spend. The thread's CPU clock is a
+// system call, some thousand times dearer than the wall clock; as CPU time
+// never runs ahead of wall time, the CPU clock is read only once the wall
+// clock has run through what was left of the budget at the last reading.
+class CpuBudget {
+ public:
+  bool exhausted() {
+    if (++callouts_ % callouts_per_clock_read != 0 || clock_time(CLOCK_MONOTONIC) < next_cpu_reading_) {
+      return false;
+    }
+    const std::chrono::nanoseconds left = cpu_deadline_ - clock_time(CLOCK_THREAD_CPUTIME_ID);
+    next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + left;
+    return left <= std::chrono::nanoseconds::zero();
+  }
+
+ private:
+  std::chrono::nanoseconds cpu_deadline_ = clock_time(CLOCK_THREAD_CPUTIME_ID) + execution_cpu_budget;
+  std::chrono::nanoseconds next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + execution_cpu_budget;
+  unsigned callouts_ = 0;
+};
+
+int check_budget(pcre2_callout_block_16* /*block*/, void* budget) {
+  return static_cast<CpuBudget*>(budget)->exhausted() ? PCRE2_ERROR_CALLOUT : 0;
+}
+
+// The dialect's meanings are all spelled out by the translation; what is left
+// is case, back references to a group that took no part (they match the empty
+// text), and a callout before every item for the time budget.
 std::uint32_t compile_options(const RegexSettings& settings) {
-  std::uint32_t options = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF | PCRE2_ALLOW_EMPTY_CLASS |
-                          PCRE2_NEVER_BACKSLASH_C;
+  std::uint32_t options =
+      PCRE2_UTF | PCRE2_MATCH_UNSET_BACKREF | PCRE2_NEVER_BACKSLASH_C | PCRE2_NEVER_UCP | PCRE2_AUTO_CALLOUT;
   if (settings.ignore_case) options |= PCRE2_CASELESS;
-  options |= settings.multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
   return options;
 }
 
@@ -51,14 +92,13 @@ struct CompiledRegex::Code {
 
 CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings)
     : pattern_(std::move(pattern)), settings_(settings) {
-  CompileContext context(pcre2_compile_context_create(nullptr));
-  if (!context) return;
-  pcre2_set_newline(context.get(), PCRE2_NEWLINE_LF);
-  pcre2_set_compile_extra_options(context.get(), PCRE2_EXTRA_BAD_ESCAPE_IS_LITERAL);
+  const std::optional<std::u16string> engine_pattern =
+      dialect_to_engine_pattern(pattern_, settings_.multiline);
+  if (!engine_pattern) return;
   int error = 0;
   PCRE2_SIZE error_offset = 0;
-  pcre2_code* code = pcre2_compile(units(pattern_), pattern_.size(), compile_options(settings_), &error,
-                                   &error_offset, context.get());
+  pcre2_code* code = pcre2_compile(units(*engine_pattern), engine_pattern->size(), compile_options(settings_),
+                                   &error, &error_offset, nullptr);
   if (code == nullptr) return;
   code_ = std::make_unique<Code>();
   code_->pattern.reset(code);
@@ -80,6 +120,8 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
   if (!data || !context) return std::nullopt;
   pcre2_set_match_limit(context.get(), match_step_limit);
   pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
+  CpuBudget budget;
+  pcre2_set_callout(context.get(), check_budget, &budget);
 
   MatchList list(std::move(subject), regex.group_count());
   const std::u16string& text = *list.subject_;
@@ -93,7 +135,7 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
                        context.get());
     }
     if (rc == PCRE2_ERROR_NOMATCH) break;
-    if (rc < 0) return std::nullopt;
+    if (rc < 0 || list.offsets_.size() + list.stride() > kept_offsets_limit) return std::nullopt;
     list.offsets_.insert(list.offsets_.end(), ovector, ovector + list.stride());
     ++list.count_;
     if (!regex.settings().global) break;

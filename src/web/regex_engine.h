@@ -8,8 +8,8 @@
 #include <vector>
 
 // The matching engine behind RegexObject: PCRE2's 16-bit library in UTF mode,
-// set up to behave like the script-style engine the system was written for.
-// Offsets count UTF-16 code units from 0.
+// given patterns of the script engine's dialect through the translation of
+// regex_dialect.h. Offsets count UTF-16 code units from 0.
 
 struct RegexSettings {
   bool ignore_case = true;
@@ -45,8 +45,10 @@ class CompiledRegex {
 // with the subject it was found in.
 class MatchList {
  public:
-  // nullopt when the pattern was rejected or matching failed (a resource limit
-  // hit by a runaway pattern): the engine then returns no collection at all.
+  // nullopt when the pattern was rejected or matching failed: a runaway
+  // pattern hit the engine's limits, the execution (all its attempts together)
+  // spent half a second of CPU, or the matches would take over 256 MB. The
+  // engine then returns no collection at all.
   static std::optional<MatchList> find(const CompiledRegex& regex,
                                        std::shared_ptr<const std::u16string> subject);
 

@@ -253,9 +253,24 @@ TEST(RegexObject, CopySharesTheLastExecution) {
 }
 
 TEST(RegexObject, RunawayPatternFailsInsteadOfHanging) {
-  RegexObject regex;
-  EXPECT_FALSE(regex.regex_execute("(a+)+$", std::string(4000, 'a') + "!"));
-  EXPECT_EQ(regex.regex_match_count(), 0);
+  std::string runs;  // each start position costs the engine tens of thousands of steps
+  while (runs.size() < 40'000) runs += std::string(16, 'a') + "x";
+  struct Case {
+    const char* pattern;
+    std::string subject;
+  };
+  const Case cases[] = {
+      {"(a+)+$", std::string(4000, 'a') + "!"},  // one attempt beyond the engine's step limit
+      {"(?:(a+)+b)?.", runs},                    // every attempt within it, all of them beyond the budget
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    RegexObject regex;
+    ASSERT_TRUE(regex.regex_execute("a", "a"));
+    EXPECT_FALSE(regex.regex_execute(c.pattern, c.subject));
+    EXPECT_EQ(regex.regex_match_count(), 0);  // nothing of the execution is kept
+    EXPECT_EQ(regex.regex_replace(GbkText("-")), "");
+  }
 }
 
 }  // namespace

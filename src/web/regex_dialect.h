@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The script engine's pattern dialect (ECMAScript edition 3 with the octal and
+// lenient forms the engines of that time accepted), turned into an equivalent
+// pattern for PCRE2 in UTF mode. Every meaning of the dialect is spelled out in
+// the result, which relies on no PCRE2 option but caseless matching and
+// PCRE2_MATCH_UNSET_BACKREF.
+//
+// Grammar accepted (anything else is rejected):
+//   pattern      = alternative { "|" alternative }
+//   alternative  = { term }
+//   term         = assertion | atom [ quantifier ]
+//   assertion    = "^" | "$" | "\b" | "\B"
+//   quantifier   = ( "*" | "+" | "?" | "{" n "}" | "{" n ",}" | "{" n "," m "}" ) [ "?" ]
+//                  with n <= m; a trailing "?" makes it lazy
+//   atom         = character | "." | class | escape
+//                | "(" pattern ")" | "(?:" pattern ")" | "(?=" pattern ")" | "(?!" pattern ")"
+//   character    = any character but ^ $ \ . * + ? ( ) [ |; "{" that does not begin a
+//                  quantifier, "}" and "]" stand for themselves
+//   class        = "[" [ "^" ] { class_atom [ "-" class_atom ] } "]"; "[]" matches nothing,
+//                  "[^]" any character; a "-" next to a class escape stands for itself
+// Meanings:
+//   "."                  any character but a line feed (U+000A)
+//   "^", "$"             the start and the end of the subject; in multiline mode also just
+//                        after and just before a line feed or a carriage return
+//   \d \D \w \W \s \S    [0-9], [A-Za-z0-9_], [ \f\n\r\t\v] and their complements
+//   \b \B                a boundary (not) between \w and \W; inside a class \b is U+0008
+//   \f \n \r \t \v       U+000C, U+000A, U+000D, U+0009, U+000B
+//   \cX                  the control character X mod 32 for a letter X; otherwise "c"
+//   \xHH, \uHHHH         the code unit with exactly that many hex digits; otherwise "x", "u"
+//   \1 .. \99            a back reference when that many groups opened before it (of two
+//                        digits, the pair, else the first digit and a plain second one); a
+//                        group that took no part matches the empty text
+//   \0, other \digits    an octal escape of up to three digits (two when the first is 4-7);
+//                        \8 and \9 stand for the digit
+//   \ and any other      that character itself (so \h \e \a \p \Q \E \A \Z \K \G \R \g are
+//                        plain letters)
+//   "(?=" "(?!"          lookaheads, which may be quantified
+// A surrogate half written as an escape matches nothing: no subject holds one.
+// Rejected: a quantifier with nothing to repeat (at the start, after "(", "|",
+// an assertion or another quantifier, so possessive forms like a++ too),
+// unbalanced parentheses or brackets, "(?" followed by anything else (inline
+// options, named groups, lookbehinds, comments), a backslash at the end, a
+// range whose ends are out of order, and repeat counts above 65535.
+//
+// Captures keep the value of the last iteration that set them, as in Perl;
+// edition 3 would clear them at each iteration of the group around them.
+//
+// nullopt for a rejected pattern; otherwise the engine's pattern, whose "^" and
+// "$" follow the multiline setting.
+std::optional<std::u16string> dialect_to_engine_pattern(std::u16string_view pattern, bool multiline);
