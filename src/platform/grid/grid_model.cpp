@@ -12,34 +12,30 @@ bool GridModel::is_fixed_position(int row, int column) const {
   return row < fixed_rows_ || column < fixed_columns_;
 }
 
-GridCell GridModel::new_cell(int row, int column) const {
-  GridCell cell;
-  if (is_fixed_position(row, column)) cell.state = cell_fixed;
-  return cell;
-}
-
+// New cells are made in place, fresh, and then given the fixed mark where the
+// fixed rows and columns cover them: a load makes up to a million of them.
 bool GridModel::set_row_count(int rows) {
   if (!shape_fits(rows, columns_)) return false;
   const int old_rows = std::exchange(rows_, rows);
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
-  for (int row = old_rows; row < rows; ++row) {
-    for (int column = 0; column < columns_; ++column) *cell(row, column) = new_cell(row, column);
-  }
+  remark_fixed({old_rows, 0, rows - 1, columns_ - 1});
   row_heights_.assign(static_cast<std::size_t>(rows), default_row_height_);
   return true;
 }
 
 bool GridModel::set_column_count(int columns) {
   if (!shape_fits(rows_, columns)) return false;
-  std::vector<GridCell> cells;
-  cells.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns));
+  std::vector<GridCell> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns));
+  const int kept = std::min(columns, columns_);
   for (int row = 0; row < rows_; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      cells.push_back(column < columns_ ? std::move(*cell(row, column)) : new_cell(row, column));
+    const std::size_t start = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+    for (int column = 0; column < kept; ++column) {
+      cells[start + static_cast<std::size_t>(column)] = std::move(*cell(row, column));
     }
   }
   cells_ = std::move(cells);
-  columns_ = columns;
+  const int old_columns = std::exchange(columns_, columns);
+  remark_fixed({0, old_columns, rows_ - 1, columns - 1});
   column_widths_.resize(static_cast<std::size_t>(columns), default_column_width_);
   return true;
 }

@@ -143,7 +143,6 @@ class GridModel {
   bool operator==(const GridModel&) const = default;
 
  private:
-  GridCell new_cell(int row, int column) const;
   bool is_fixed_position(int row, int column) const;
   void remark_fixed(const GridRange& band);
   template <typename Change>

@@ -40,6 +40,10 @@ TEST(GridModel, GrowingKeepsCellsAndShrinkingDropsRows) {
   EXPECT_EQ(grid.column_width(1), 160);
   EXPECT_EQ(grid.column_width(2), 100);
   EXPECT_EQ(grid.cell(3, 0)->state, cell_fixed);
+  EXPECT_EQ(grid.cell(0, 2)->state, cell_fixed) << "a new column's cell in the fixed row";
+  EXPECT_EQ(grid.cell(3, 2)->state, 0);
+  ASSERT_TRUE(grid.set_column_count(2));
+  EXPECT_EQ(grid.cell_text(1, 1), "b") << "shrinking keeps the columns left of the cut";
   ASSERT_TRUE(grid.set_row_count(1));
   EXPECT_EQ(grid.row_count(), 1);
   EXPECT_EQ(grid.cell(1, 1), nullptr);
