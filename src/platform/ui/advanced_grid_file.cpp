@@ -12,7 +12,9 @@ bool grid_save_to_file(AdvancedGrid& grid, const GbkText& path) {
 }
 
 bool grid_load_from_file(AdvancedGrid& grid, const GbkText& path) {
-  GridModel loaded = grid.grid();
+  // What a load keeps of the grid; a copy of all its cells would cost as much
+  // as the load itself when the grid is large.
+  GridModel loaded = grid.grid().emptied();
   if (!grid_load_from_file(loaded, path)) return false;
   grid.set_grid(std::move(loaded));
   return true;
