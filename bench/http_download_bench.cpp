@@ -1,6 +1,9 @@
-// A 100 MB body from a loopback server, through http_request_winhttp and,
-// for comparison, through the curl program writing to /dev/null.
+// A 100 MB body from a loopback server, through http_request_winhttp and, for
+// comparison, through a minimal libcurl loop that keeps the body in memory
+// (the like-for-like yardstick) and through the curl program writing to
+// /dev/null (which keeps nothing).
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +12,7 @@
 
 #include "support/loopback_server.h"
 #include "web/http_winhttp.h"
+#include "web/large_buffer.h"
 
 extern char** environ;
 
@@ -44,6 +48,53 @@ void BM_HttpRequestWinHttp(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body_size));
 }
 
+// What a plain libcurl program does to keep a body: one easy handle per
+// download, each piece appended to a string. Beyond that minimal form, a
+// careful program reserves the length the answer announces once it is known,
+// and may also ask for huge pages for that room, as our client does.
+enum class Room { grown, reserved, reserved_in_huge_pages };
+
+struct KeptBody {
+  CURL* curl;
+  Room room;
+  std::string bytes;
+};
+
+std::size_t keep_piece(char* data, std::size_t size, std::size_t count, void* kept_body) {
+  auto& kept = *static_cast<KeptBody*>(kept_body);
+  curl_off_t length = -1;
+  if (kept.room != Room::grown && kept.bytes.empty() &&
+      curl_easy_getinfo(kept.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
+    if (kept.room == Room::reserved) kept.bytes.reserve(static_cast<std::size_t>(length));
+    if (kept.room == Room::reserved_in_huge_pages)
+      reserve_large(kept.bytes, static_cast<std::size_t>(length));
+  }
+  kept.bytes.append(data, size * count);
+  return size * count;
+}
+
+bool libcurl_download(const std::string& url, Room room) {
+  KeptBody kept{curl_easy_init(), room, {}};
+  curl_easy_setopt(kept.curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(kept.curl, CURLOPT_WRITEFUNCTION, keep_piece);
+  curl_easy_setopt(kept.curl, CURLOPT_WRITEDATA, &kept);
+  const CURLcode code = curl_easy_perform(kept.curl);
+  curl_easy_cleanup(kept.curl);
+  benchmark::DoNotOptimize(kept.bytes.data());
+  return code == CURLE_OK && kept.bytes.size() == body_size;
+}
+
+// Argument: the Room.
+void BM_LibcurlKeepingTheBody(benchmark::State& state) {
+  const std::string url = server().url("/big");
+  const auto room = static_cast<Room>(state.range(0));
+  libcurl_download(url, room);
+  for (auto _ : state) {
+    if (!libcurl_download(url, room)) state.SkipWithError("short body");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body_size));
+}
+
 void BM_CurlProgram(benchmark::State& state) {
   const std::string url = server().url("/big");
   std::string arguments[] = {"curl", "-s", "-o", "/dev/null", url};
@@ -62,6 +113,13 @@ void BM_CurlProgram(benchmark::State& state) {
 
 // The machine's load varies; the median of several repetitions is the figure to compare.
 BENCHMARK(BM_HttpRequestWinHttp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(5);
+BENCHMARK(BM_LibcurlKeepingTheBody)
+    ->ArgName("room")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10)
