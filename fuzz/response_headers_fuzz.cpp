@@ -1,7 +1,8 @@
 // Feeds an arbitrary header block and body, as a hostile server would send
 // them, through the WinHTTP response processing (status, cookies, Location,
 // charset search and conversion) and through the WinINet side's reading of the
-// same block.
+// same block; the body also goes through the charset readers that need code
+// of their own (HZ, UTF-16 with a byte order mark and an odd length).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "web/regex_object.h"
 #include "web/set_cookie_header.h"
+#include "web/text_stream_charset.h"
 #include "web/winhttp_response.h"
 #include "web/wininet_request_setup.h"
 
@@ -39,5 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const GbkText wininet_headers = normalise_set_cookie_names(wininet_raw_headers(header_block));
   received_cookies_of(wininet_headers);
+
+  // HZ never makes more bytes than it reads: escapes shrink, pairs stay pairs.
+  if (read_text_in_charset(as_chars(body), "hz-gb-2312").size() > body.size()) __builtin_trap();
+  read_text_in_charset(as_chars(body), "unicode");
   return 0;
 }

@@ -239,6 +239,14 @@ TEST(HttpWinHttp, FollowsRedirectsUnlessTold) {
   EXPECT_EQ(stay.status_text, "302 Found");
   EXPECT_EQ(stay.location, "to?x=1");
   EXPECT_EQ(server.request_count(), 3u);
+
+  WinHttpTestCall head;  // each answer to HEAD ends with its head, the redirect's too
+  head.options.method = 2;
+  head.options.body_text = GbkText("h");
+  EXPECT_EQ(head.run(server.url("/from")), "");
+  EXPECT_EQ(head.status_text, "200 OK");
+  EXPECT_EQ(server.requests().back().request_line, "HEAD /to?x=1 HTTP/1.1");
+  EXPECT_EQ(server.requests().back().body, "h");
 }
 
 TEST(HttpWinHttp, NeverFollowsFromHttpsDownToHttp) {
