@@ -21,7 +21,7 @@ constexpr std::string_view crlf_placeholder = "{$}";
 constexpr std::string_view apostrophe_placeholder = "\xA1\xAF";  // "’"
 
 // Size of the pieces of the prepared text that are evaluated at a time.
-constexpr std::size_t piece_bytes = 16 * 1024;
+constexpr std::size_t piece_bytes = std::size_t{16} * 1024;
 
 // Bytes of the GBK character at text[at]: a lead byte takes the next byte along.
 std::size_t character_length(std::string_view text, std::size_t at) {

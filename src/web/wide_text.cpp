@@ -8,7 +8,7 @@ namespace {
 
 // Converted a piece at a time, so that the conversion's own buffers stay small
 // beside a long text.
-constexpr std::size_t piece_units = 64 * 1024;
+constexpr std::size_t piece_units = std::size_t{64} * 1024;
 
 bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
