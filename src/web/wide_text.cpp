@@ -17,6 +17,7 @@ bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF;
 GbkText wide_text_to_gbk(std::u16string_view text) {
   text = text.substr(0, text.find(u'\0'));
   GbkText out;
+  out.reserve(text.size());  // a unit takes one or two bytes of GBK
   while (!text.empty()) {
     std::size_t length = std::min(piece_units, text.size());
     // A surrogate pair stays in one piece: the pair is one character.
