@@ -47,8 +47,10 @@
 // options, named groups, lookbehinds, comments), a backslash at the end, a
 // range whose ends are out of order, and repeat counts above 65535.
 //
-// Captures keep the value of the last iteration that set them, as in Perl;
-// edition 3 would clear them at each iteration of the group around them.
+// Left as the engine has it: captures keep the value of the last iteration
+// that set them, and an iteration that matches the empty text still sets them;
+// edition 3 clears them at each iteration of the group around them and drops
+// an empty iteration, so (?:(a)|b)+ over "ab" and ()* differ in their groups.
 //
 // nullopt for a rejected pattern; otherwise the engine's pattern, whose "^" and
 // "$" follow the multiline setting.

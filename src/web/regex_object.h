@@ -31,7 +31,9 @@ class RegexObject {
   // Runs the pattern over the subject and keeps the results, replacing the last
   // execution's. With quote_marker, every "#引号" in the pattern stands for a
   // double quote. True when the engine returned a collection, also an empty
-  // one; false when it rejected the pattern.
+  // one; false when it rejected the pattern (see regex_dialect.h for the
+  // syntax) or the execution ran past its time or memory bound (see
+  // MatchList::find), and then no match of it is kept.
   bool regex_execute(const GbkText& pattern, const GbkText& subject, OptionalArg<bool> case_sensitive = {},
                      OptionalArg<bool> multiline = {}, OptionalArg<bool> global = {},
                      OptionalArg<bool> quote_marker = {});
