@@ -16,5 +16,6 @@ WindowDefinition template_window_definition(int height) {
   definition.frame = WindowFrame::thin_fixed;
   definition.in_task_bar = false;
   definition.visible = true;
+  definition.on_screen = false;
   return definition;
 }

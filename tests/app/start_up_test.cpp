@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/main_window.h"
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/button.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
+#include "support/mouse_click.h"
 
 namespace {
 
@@ -62,7 +66,9 @@ TEST_F(StartUp, ParksBothTemplatesAndCentresTheMainWindow) {
                                 static_cast<Window*>(main().account_template.data())}) {
     EXPECT_EQ(page_template->window_left(), 2000);
     EXPECT_EQ(page_template->window_top(), 2000);
+    // Shown to the program, but on no screen, where a window manager could move it.
     EXPECT_TRUE(page_template->isVisible());
+    EXPECT_TRUE(page_template->windowHandle() == nullptr || !page_template->windowHandle()->isVisible());
     EXPECT_EQ(page_template->windowType(), Qt::Tool);
   }
   EXPECT_EQ(main().window_left(), screen_width() / 2 - 450);
@@ -81,6 +87,29 @@ TEST_F(StartUp, TheAccountTemplateGoesBackToItsParkingPlaceWheneverMoved) {
     for (int i = 0; i < 3; ++i) process_events();
     EXPECT_EQ(QPoint(account.window_left(), account.window_top()), QPoint(2000, 2000))
         << place.x() << "," << place.y();
+  }
+}
+
+TEST_F(StartUp, TheStartUpWindowStaysActiveUntilTheFirstClickOnTheMainWindowComposesThePageAgain) {
+  EXPECT_TRUE(started_program().start_up_window_active);
+  MainWindow& w = main();
+  w.page_tabs->set_current_tab(0);
+  // As right after start, whatever ran before: the start-up window active,
+  // the main window the only one the platform could make active.
+  activate_window(*w.account_template);
+  for (int i = 0; i < 5; ++i) process_events();
+
+  // Each composition writes the page's base picture first; a stale one shows
+  // whether a click composed the page.
+  struct Case {
+    const char* click;
+    bool composes;
+  };
+  for (const Case& c : {Case{"first", true}, Case{"second", false}}) {
+    w.purchase_template->set_base_picture(to_byte_set("stale"));
+    click_widget(*w.preview_picture_box);
+    for (int i = 0; i < 5; ++i) process_events();
+    EXPECT_EQ(w.purchase_template->base_picture() != to_byte_set("stale"), c.composes) << c.click;
   }
 }
 

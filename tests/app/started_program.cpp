@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/program_entry.h"
+#include "platform/ui/activation_tracker.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/window_layer.h"
 #include "support/qt_test_application.h"
@@ -24,6 +25,8 @@ StartedProgram start() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* main = qobject_cast<MainWindow*>(widget)) program.main_window = main;
   }
+  if (program.main_window != nullptr)
+    program.start_up_window_active = held_active(*program.main_window->account_template);
   return program;
 }
 

@@ -45,6 +45,8 @@ void note_platform_deactivation(Window& window) {
   if (state().active == &window) state().active = nullptr;
 }
 
+bool held_active(const Window& window) { return state().active == &window; }
+
 void forget_window_activation(Window& window) {
   take_requested(window);
   note_platform_deactivation(window);

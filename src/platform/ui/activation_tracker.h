@@ -12,4 +12,9 @@ void note_layer_activation(Window& window, bool platform_pending);
 // Whether the platform's activation of window is a new one to report.
 bool take_platform_activation(Window& window);
 void note_platform_deactivation(Window& window);
+// Whether window is the active one as the layer holds it. The layer holds the
+// window it activated last, also one that the platform cannot activate because
+// it is on no screen, until another window is activated or this one loses the
+// platform's activation.
+bool held_active(const Window& window);
 void forget_window_activation(Window& window);

@@ -49,6 +49,7 @@ Window::Window(WindowDefinition definition)
   setWindowTitle(QString::fromStdString(gbk_to_utf8(definition_.caption)));
   setFixedSize(definition_.width, definition_.height);
   if (definition_.translucent) setAttribute(Qt::WA_TranslucentBackground);
+  if (!definition_.on_screen) setAttribute(Qt::WA_DontShowOnScreen);
   setAttribute(Qt::WA_QuitOnClose, false);
   move(definition_place(definition_));
   reported_position_ = pos();

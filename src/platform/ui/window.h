@@ -31,6 +31,10 @@ struct WindowDefinition {
   bool always_on_top = false;
   // The window paints its own per-pixel alpha (a shadow, for example).
   bool translucent = false;
+  // False: the window is shown, placed, activated and drawn into for the
+  // program, but never mapped on any screen, so no window manager or
+  // compositor can move it into view.
+  bool on_screen = true;
 };
 
 // The events of a window that the program may handle. Each runs on the user

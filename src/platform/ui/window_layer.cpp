@@ -158,11 +158,40 @@ class DragFilter : public QObject {
   QPoint grab_offset_;
 };
 
+// A click on a window that the layer does not hold as active activates it the
+// layer's way, raising got_focus. The platform may already count that window
+// as active and report nothing, when the layer last activated a window that is
+// on no screen. The activation runs once the press has been delivered, so a
+// handler that processes events cannot take the release ahead of its press;
+// should the click have opened a modal window by then, its closing activates
+// the window instead.
+class ClickActivation : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      Window* window = layer_window(static_cast<QWidget*>(watched)->window());
+      if (window != nullptr && !held_active(*window)) {
+        QMetaObject::invokeMethod(
+            window, [window] { activate_after_click(*window); }, Qt::QueuedConnection);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static void activate_after_click(Window& window) {
+    if (held_active(window) || QApplication::activeModalWidget() != nullptr) return;
+    activate_window(window);
+  }
+};
+
 }  // namespace
 
 void start_window_layer() {
   keep_freed_picture_memory();
   QApplication::setQuitOnLastWindowClosed(false);
+  static ClickActivation click_activation;
+  QCoreApplication::instance()->installEventFilter(&click_activation);
   substitute_system_faces();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 }

@@ -4,12 +4,19 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/code_page.h"
+#include "platform/ui/activation_tracker.h"
+#include "platform/ui/bmp_reader.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_capture.h"
+#include "support/mouse_click.h"
 #include "support/qt_test_application.h"
 
 namespace {
@@ -22,6 +29,15 @@ WindowDefinition small_definition(bool visible = true) {
   definition.top = 60;
   definition.visible = visible;
   return definition;
+}
+
+WindowDefinition on_no_screen(WindowDefinition definition) {
+  definition.on_screen = false;
+  return definition;
+}
+
+long got_focus_count(const std::vector<std::string>& log) {
+  return std::count(log.begin(), log.end(), "got_focus");
 }
 
 // A window that writes down every event it hears.
@@ -166,6 +182,82 @@ TEST_F(WindowLayer, AModalLoadReturnsOnceTheWindowIsDestroyedAndReactivatesThePr
   EXPECT_TRUE(box_pointer.isNull());
   EXPECT_EQ(log, (std::vector<std::string>{"created", "position_changed", "got_focus", "will_be_destroyed"}));
   EXPECT_EQ(main_log, (std::vector<std::string>{"got_focus"}));
+}
+
+TEST_F(WindowLayer, AWindowOnNoScreenIsLoadedPlacedAndCapturedButTheScreenNeverHasIt) {
+  auto* window = load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
+  ASSERT_NE(window, nullptr);
+  window->setAutoFillBackground(true);
+  window->setPalette(QPalette(QColor(10, 200, 30)));
+  window->set_window_left(2000);
+  window->set_window_top(2000);
+  for (int i = 0; i < 5; ++i) process_events();
+
+  EXPECT_EQ(log, (std::vector<std::string>{"created", "position_changed", "got_focus", "position_changed",
+                                           "position_changed"}));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowHandle() == nullptr || !window->windowHandle()->isVisible());
+  EXPECT_NE(QApplication::activeWindow(), window);
+  EXPECT_TRUE(held_active(*window));
+  EXPECT_EQ(QPoint(window->window_left(), window->window_top()), QPoint(2000, 2000));
+  const QImage captured = read_bmp(capture_window_picture(window));
+  ASSERT_EQ(captured.size(), QSize(200, 100));
+  EXPECT_EQ(captured.pixelColor(100, 50), QColor(10, 200, 30));
+}
+
+// The platform keeps the other window active when the layer activates one on
+// no screen; the layer still counts the first click on it as its activation.
+TEST_F(WindowLayer, AfterAWindowOnNoScreenIsActivatedTheFirstClickOnAnotherActivatesThatOne) {
+  std::vector<std::string> main_log;
+  auto* main = load(std::make_unique<RecordingWindow>(main_log));
+  auto* control = new QWidget(main);
+  control->setGeometry(10, 10, 50, 20);
+  control->show();
+  load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
+  for (int i = 0; i < 5; ++i) process_events();
+  ASSERT_EQ(QApplication::activeWindow(), main);
+  ASSERT_EQ(got_focus_count(main_log), 1);
+
+  struct Case {
+    QWidget* clicked;
+    long got_focus_after;
+  };
+  // A click on a control is a click on its window; a click on the window
+  // that is active already activates nothing.
+  for (const Case& c : {Case{control, 2}, Case{main, 2}}) {
+    click_widget(*c.clicked);
+    for (int i = 0; i < 5; ++i) process_events();
+    EXPECT_EQ(got_focus_count(main_log), c.got_focus_after);
+    EXPECT_TRUE(held_active(*main));
+  }
+  EXPECT_EQ(got_focus_count(log), 1);
+}
+
+TEST_F(WindowLayer, AFirstClickThatOpensAModalWindowLeavesTheActivationToItsClosing) {
+  std::vector<std::string> main_log;
+  std::vector<std::string> box_log;
+  auto* main = load(std::make_unique<RecordingWindow>(main_log));
+  auto* button = new QPushButton(main);
+  button->setGeometry(10, 10, 50, 20);
+  button->show();
+  QObject::connect(button, &QPushButton::clicked, [&box_log] {
+    auto box = std::make_unique<RecordingWindow>(box_log);
+    box->handlers.got_focus = [&box_log, raw = box.get()] {
+      box_log.push_back("got_focus");
+      destroy_window(*raw);
+    };
+    load_window(std::move(box), nullptr, true);
+  });
+  load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
+  for (int i = 0; i < 5; ++i) process_events();
+  main_log.clear();
+
+  click_widget(*button);
+  for (int i = 0; i < 5; ++i) process_events();
+  EXPECT_EQ(box_log,
+            (std::vector<std::string>{"created", "position_changed", "got_focus", "will_be_destroyed"}));
+  EXPECT_EQ(main_log, (std::vector<std::string>{"got_focus"}));
+  EXPECT_TRUE(held_active(*main));
 }
 
 TEST_F(WindowLayer, DestroyingAWindowTakesTheWindowsItOwnsAlong) {
