@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick openssl curl python3
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox openssl curl python3
 )
 
 missing=()

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The two page templates stay out of sight for the whole session, with or
+# without a window manager: at start, after page switches, after a composition
+# and after something moves the account template, the screen shows the main
+# window on the bare (black) root and nothing else, and the program has no other
+# window mapped. The first click on the main window composes the
+# current page again and leaves the focus on it; a second click composes nothing.
+set -uo pipefail
+program=$1
+work=$2
+. "$(dirname "$0")/e2e_lib.sh"
+need xdotool xwininfo xprop import convert display
+
+start_program "$program" "$work"
+main=$(find_window "PC澜舟充值中心")
+window_origin "$main"
+sleep 1
+
+# template_window <width> <height>: the program's window of that size.
+template_window() {
+  local id
+  for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH $HEIGHT" = "$1 $2" ] && { echo "$id"; return 0; }
+  done
+  fail "no window of $1 x $2"
+}
+account_template=$(template_window 1280 737)
+purchase_template=$(template_window 1280 916)
+
+# only_main_window_shows <shot name>: the screenshot outside the main window is
+# all black, the main window is the program's only mapped window, and neither
+# template is mapped.
+only_main_window_shows() {
+  local shot="$work/$1.png" lit visible id
+  screenshot "$shot"
+  lit=$(convert "$shot" -fill black -draw "rectangle $window_x,$window_y $((window_x + 899)),$((window_y + 549))" \
+    -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:)
+  [ "$lit" = 0 ] || fail "$1: $lit pixels outside the main window are not the bare screen ($shot)"
+  visible=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tr '\n' ' ')
+  [ "$visible" = "$main " ] || fail "$1: mapped windows $visible, expected only the main window $main"
+  for id in "$account_template" "$purchase_template"; do
+    xwininfo -id "$id" | grep -q "Map State: IsUnMapped" || fail "$1: template $id is mapped"
+  done
+}
+
+# focus_on_main <what>: the keyboard focus, and under a window manager the
+# active window, are the main window's.
+focus_on_main() {
+  [ "$(xdotool getwindowfocus)" = "$main" ] || fail "$1: the focus is on $(xdotool getwindowfocus), not on $main"
+  if xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
+    [ "$(xdotool getactivewindow)" = "$main" ] || fail "$1: the active window is $(xdotool getactivewindow)"
+  fi
+}
+
+only_main_window_shows start
+focus_on_main "at start"
+
+# The start-up window is the active one; the first click on the main window (on
+# the preview box, which does nothing itself) activates it, the second does not.
+# Magenta painted over the main window from outside stays until the program
+# draws there again, as it draws the preview after each composition.
+magenta="255,0,255"
+convert -size 900x550 xc:magenta "$work/magenta.png"
+paint_over_main() {
+  display -window "$main" "$work/magenta.png"
+  screenshot "$work/now.png"
+  [ "$(pixel "$work/now.png" $((window_x + 450)) $((window_y + 520)))" = "$magenta" ] ||
+    fail "cannot paint over the main window"
+}
+preview_x=$((window_x + 200))
+preview_y=$((window_y + 300))
+
+paint_over_main
+click_at 300 250
+for _ in $(seq 1 100); do
+  screenshot "$work/now.png"
+  [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "$magenta" ] && break
+  sleep 0.1
+done
+cp "$work/now.png" "$work/first_click.png"
+[ "$(pixel "$work/first_click.png" "$preview_x" "$preview_y")" != "$magenta" ] ||
+  fail "the first click on the main window did not compose the page again"
+# Only the preview was drawn again, so it was drawn for a composition.
+expect_pixel "$work/first_click.png" $((window_x + 450)) $((window_y + 520)) "$magenta"
+focus_on_main "after the first click"
+
+paint_over_main
+click_at 320 260 # elsewhere: xdotool's synchronous move waits for a move
+sleep 1
+screenshot "$work/second_click.png"
+expect_pixel "$work/second_click.png" "$preview_x" "$preview_y" "$magenta"
+only_main_window_shows after_clicks
+
+tab_at 110 # 游戏充值
+only_main_window_shows game_page
+tab_at 190 # 我的账户
+only_main_window_shows account_page
+tab_at 30 # 服务开通
+preview_button
+sleep 0.5
+only_main_window_shows service_preview
+
+# Moved into the screen from outside, the account template still shows nowhere.
+xdotool windowmove "$account_template" 100 100
+sleep 1
+only_main_window_shows account_template_moved
+
+click_at 72 24 # 退出软件
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
+echo "PASS: no template on screen at start, after page switches, a composition and a move; the first click composed"
