@@ -19,7 +19,7 @@ void reserve_large(Container& container, std::size_t size) {
   const auto begin = reinterpret_cast<std::uintptr_t>(container.data()) + container.size();
   const auto end = reinterpret_cast<std::uintptr_t>(container.data()) + container.capacity();
   const auto first = (begin + page) & ~(page - 1);  // past any byte already in use
-  if (first < end)
-    madvise(reinterpret_cast<void*>(first), end - first,
-            MADV_HUGEPAGE);  // NOLINT(performance-no-int-to-ptr): page arithmetic
+  if (first >= end) return;
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): page arithmetic
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
