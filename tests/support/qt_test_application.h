@@ -10,5 +10,5 @@ inline void ensure_test_application() {
   static int argc = 1;
   static char name[] = "widget_tests";
   static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // NOLINT(cppcoreguidelines-owning-memory): lives until the process ends
+  new QApplication(argc, argv);  // lives until the process ends
 }

@@ -11,9 +11,7 @@ struct OptionalArg {
   bool given = false;
 
   OptionalArg() = default;
-  OptionalArg(T v)
-      : value(std::move(v)),
-        given(true) {}  // NOLINT(google-explicit-constructor): reads like a plain argument
+  OptionalArg(T v) : value(std::move(v)), given(true) {}  // implicit: reads like a plain argument
 
   T value_or(T fallback) const { return given ? value : std::move(fallback); }
 };
