@@ -1,28 +1,74 @@
 # Shared build helpers: one library target per source folder, one test
 # executable per test folder. Sources are picked up by folder so that adding a
-# file needs no build-script edit.
+# file needs no build-script edit; what would otherwise be skipped without a
+# word (a folder without CMakeLists.txt or without sources, a misspelt library
+# name) stops the configuration with a message naming it.
 
 find_package(PkgConfig REQUIRED)
 
-# Adds every existing sub-folder of the current folder that has a CMakeLists.txt.
-function(pm_add_existing_subdirectories)
+# The project's own libraries, lowest layer first. Every list of them (the
+# benchmarks', the fuzz targets') comes from here.
+set(PM_LIBRARIES platform_runtime platform_grid web platform_ui compose app_lib)
+# The names of the project's own targets: a dependency of this form must name
+# one, so that a misspelt name fails here instead of at link time.
+set(PM_OWN_TARGET_PATTERN "^(platform_[a-z_]+|web|compose|app_lib|test_support|page_assets)$")
+
+# Adds the given sub-folders of the current folder; each must have a CMakeLists.txt.
+function(pm_add_subdirectories)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "${folder}: the folder has no CMakeLists.txt (or does not exist)")
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# Fails when a folder below <root> holds C++ sources but no CMakeLists.txt:
+# its files would otherwise be left out of the build without a word.
+function(pm_check_folders root)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(dir ${source} DIRECTORY)
+    if(NOT EXISTS ${dir}/CMakeLists.txt)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+      message(FATAL_ERROR "${folder}: the folder holds C++ sources but no CMakeLists.txt")
     endif()
   endforeach()
 endfunction()
 
-# Keeps the given dependencies minus the project's own libraries that are not
-# built (yet): a folder can name its neighbours before they have their first file.
-function(pm_present_dependencies out)
-  set(kept "")
-  foreach(dep IN LISTS ARGN)
-    if(TARGET ${dep} OR NOT dep MATCHES "^(platform_|web$|compose$|app_lib$|test_support$|page_assets$)")
-      list(APPEND kept ${dep})
+# The project's libraries this configuration builds (the Qt ones only with PAGE_MOCKUP_QT).
+function(pm_built_libraries out)
+  set(built "")
+  foreach(lib IN LISTS PM_LIBRARIES)
+    if(TARGET ${lib})
+      list(APPEND built ${lib})
     endif()
   endforeach()
-  set(${out} ${kept} PARENT_SCOPE)
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+
+# Fails on a dependency that looks like one of the project's targets but names none.
+function(pm_check_dependencies)
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "${PM_OWN_TARGET_PATTERN}" AND NOT TARGET ${dep})
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+      string(REPLACE ";" ", " libraries "${PM_LIBRARIES}")
+      message(FATAL_ERROR "${folder}: '${dep}' names no target of the project (its libraries: ${libraries}; "
+                          "a library must be added before the folders that use it)")
+    endif()
+  endforeach()
+endfunction()
+
+# The folder's .cpp files (all but main.cpp); <what> names what they build, for the error.
+function(pm_folder_sources out what)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    message(FATAL_ERROR "${folder}: the folder has no .cpp files to build ${what} from")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
 # pm_add_library(<target> [QT] [DEPS <libs>...]) builds the folder's .cpp files
@@ -30,15 +76,11 @@ endfunction()
 # "<folder path>/<name>.h".
 function(pm_add_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources)
-    return()
-  endif()
+  pm_folder_sources(sources "the library ${target}")
+  pm_check_dependencies(${ARG_DEPS})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  pm_present_dependencies(deps ${ARG_DEPS})
-  target_link_libraries(${target} PUBLIC ${deps})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
@@ -51,17 +93,14 @@ function(pm_add_tests target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
+  pm_folder_sources(sources "the tests ${target}")
+  pm_check_dependencies(${ARG_DEPS})
   add_executable(${target} ${sources})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  pm_present_dependencies(deps ${ARG_DEPS})
-  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(env "")
   if(ARG_QT)
     set(env "QT_QPA_PLATFORM=offscreen")
