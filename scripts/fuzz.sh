@@ -8,7 +8,8 @@
 #
 #   scripts/fuzz.sh [seconds per target, default 30] [target name ...]
 #
-# Only the Qt-free libraries are built: the fuzzed code needs no display.
+# Only the Qt-free libraries are built: the fuzzed code needs no display. The
+# BMP reader's target compiles that one file of the window layer against Qt Gui.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
