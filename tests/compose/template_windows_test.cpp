@@ -70,6 +70,59 @@ TEST_F(TemplateWindows, AccountControlsStandWhereTheTableSays) {
   EXPECT_EQ(w.account_avatar_picture_box->picture_place(), QRect(0, 0, 56, 56));
 }
 
+// A label's look as the template tables give it: pixel size, text colour,
+// horizontal and vertical alignment, wrapping, and the text rendering hint.
+struct Look {
+  const char* name;
+  const KitLabel* label;
+  int pixel_size;
+  QRgb colour;
+  Qt::Alignment alignment;
+  bool word_wrap;
+  bool grid_fit;  // hint 3 (anti-aliased with grid fitting); false: hint 4 (plain anti-aliasing)
+};
+
+constexpr Qt::Alignment left_middle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment centre_middle = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment centre_bottom = Qt::AlignHCenter | Qt::AlignBottom;
+constexpr Qt::Alignment right_middle = Qt::AlignRight | Qt::AlignVCenter;
+
+void expect_looks(const std::vector<Look>& looks) {
+  for (const Look& l : looks) {
+    const KitLabelLook& look = l.label->look();
+    EXPECT_EQ(look.pixel_size, l.pixel_size) << l.name;
+    EXPECT_EQ(look.colour.rgb() & 0xFFFFFFu, l.colour) << l.name;
+    EXPECT_EQ(look.alignment, l.alignment) << l.name;
+    EXPECT_EQ(look.word_wrap, l.word_wrap) << l.name;
+    EXPECT_EQ(look.grid_fit, l.grid_fit) << l.name;
+  }
+}
+
+TEST_F(TemplateWindows, PurchaseLabelsLookAsTheTableSays) {
+  PurchaseTemplateWindow w;
+  expect_looks({
+      {"terms", w.purchase_terms_label, 12, 0x2A69B6, left_middle, false, true},
+      {"intro", w.purchase_intro_label, 12, 0x666669, centre_middle, true, true},
+      {"subtitle", w.purchase_subtitle_label, 13, 0x666669, centre_bottom, true, true},
+      {"name", w.purchase_name_label, 18, 0x000000, centre_bottom, true, true},
+      {"notice", w.purchase_notice_label, 20, 0x000000, centre_middle, true, true},
+      {"breadcrumb tail", w.purchase_breadcrumb_tail_label, 14, 0x666669, left_middle, true, true},
+      {"breadcrumb head", w.purchase_breadcrumb_head_label, 14, 0x0B5BA5, centre_middle, true, true},
+      {"welcome", w.purchase_welcome_label, 12, 0xD5D5D5, right_middle, true, true},
+  });
+}
+
+TEST_F(TemplateWindows, AccountLabelsLookAsTheTableSays) {
+  AccountTemplateWindow w;
+  expect_looks({
+      {"points", w.account_points_label, 17, 0x666666, left_middle, false, false},
+      {"coin", w.account_coin_label, 24, 0xFF4500, left_middle, false, true},
+      {"number", w.account_number_label, 12, 0x999999, left_middle, false, true},
+      {"nickname", w.account_nickname_label, 13, 0x000000, left_middle, false, true},
+      {"welcome", w.account_welcome_label, 12, 0xD5D5D5, right_middle, true, true},
+  });
+}
+
 TEST_F(TemplateWindows, BasePictureWritesKeepTheBytes) {
   PurchaseTemplateWindow purchase;
   const ByteSet picture = solid_picture(1280, 916, Qt::blue);

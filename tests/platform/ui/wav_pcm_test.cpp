@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/sound_player.h"
-
 namespace {
 
-ByteSet wav_with(std::uint16_t format, std::uint32_t data_size, std::size_t data_present) {
+ByteSet wav_with(std::uint16_t format, std::uint32_t data_size, std::size_t data_present,
+                 std::uint16_t bits_per_sample = 16) {
   ByteSet b;
   auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
   auto u16 = [&](std::uint32_t v) {
@@ -27,10 +26,11 @@ ByteSet wav_with(std::uint16_t format, std::uint32_t data_size, std::size_t data
   u32(16);
   u16(format);
   u16(2);
+  const std::uint16_t frame_bytes = 2 * ((bits_per_sample + 7) / 8);
   u32(44100);
-  u32(44100 * 4);
-  u16(4);
-  u16(16);
+  u32(44100 * frame_bytes);
+  u16(frame_bytes);
+  u16(bits_per_sample);
   tag("data");
   u32(data_size);
   b.insert(b.end(), data_present, 0);
@@ -48,10 +48,19 @@ TEST(WavPcm, FindsFormatAndSamplesPastOtherChunks) {
   EXPECT_EQ(pcm->samples, wav.data() + wav.size() - 400);
 }
 
-TEST(WavPcm, CutsAShortDataChunkToWholeFrames) {
-  const auto pcm = parse_wav_pcm(wav_with(1, 400, 102));
-  ASSERT_TRUE(pcm);
-  EXPECT_EQ(pcm->sample_bytes, 100u);
+TEST(WavPcm, CutsAShortDataChunkToWholeFramesOfEverySampleSize) {
+  // Stereo; 24-bit samples are packed in three bytes, so a frame is six.
+  const struct {
+    std::uint16_t bits;
+    std::size_t present;
+    std::size_t whole_frames_bytes;
+  } cases[] = {{8, 101, 100}, {16, 102, 100}, {24, 101, 96}, {32, 103, 96}};
+  for (const auto& c : cases) {
+    const auto pcm = parse_wav_pcm(wav_with(1, 400, c.present, c.bits));
+    ASSERT_TRUE(pcm) << c.bits;
+    EXPECT_EQ(pcm->bits_per_sample, c.bits);
+    EXPECT_EQ(pcm->sample_bytes, c.whole_frames_bytes) << c.bits;
+  }
 }
 
 TEST(WavPcm, RefusesWhatIsNotPcmWave) {
@@ -61,15 +70,6 @@ TEST(WavPcm, RefusesWhatIsNotPcmWave) {
   ByteSet cut = wav_with(1, 400, 400);
   cut.resize(30);
   EXPECT_FALSE(parse_wav_pcm(cut));
-}
-
-TEST(SoundPlayer, PlaysSeveralAtOnceAndRefusesNothingLoudly) {
-  // Without a sound device this is silence; either way the calls return at once.
-  const ByteSet wav = wav_with(1, 4, 4);
-  play_sound(wav);
-  play_sound(wav);
-  play_sound(to_byte_set("not a sound"));
-  SUCCEED();
 }
 
 }  // namespace
