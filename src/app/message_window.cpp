@@ -7,7 +7,6 @@
 #include "platform/ui/kit_skinned_window.h"
 #include "platform/ui/resource_bytes.h"
 #include "platform/ui/sound_player.h"
-#include "platform/ui/translucency.h"
 #include "platform/ui/window_layer.h"
 
 namespace {
@@ -74,12 +73,11 @@ MessageWindow::MessageWindow() : Window(message_window_definition()) {
   message_confirm_button->handlers.clicked = [this] { message_window_confirm_button_clicked(*this); };
 }
 
-void message_window_created(MessageWindow& window) {
+void message_window_created(MessageWindow& window, bool desktop_blends) {
   const ProgramGlobals& globals = program_globals();
   const int width = globals.message_width;
   const int height = globals.message_height;
-  // Without a compositor the shadow's soft edge would show as a black band.
-  if (desktop_blends_translucent_windows()) {
+  if (desktop_blends) {
     window.frame_window = load_window(std::make_unique<MessageFrameWindow>(), &window);
   }
   window.message_confirm_button->set_caption(globals.message_button_caption);

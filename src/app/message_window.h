@@ -5,6 +5,7 @@
 #include "app/message_window_controls.h"
 #include "platform/runtime/gbk_text.h"
 #include "platform/runtime/optional_arg.h"
+#include "platform/ui/translucency.h"
 #include "platform/ui/window.h"
 
 // The one way the program tells the user something: a small borderless box
@@ -43,8 +44,10 @@ WindowDefinition message_window_definition();
 WindowDefinition message_frame_window_definition();
 
 // Lays the box out from the message globals, centres it, colours it and puts
-// the shadow round it.
-void message_window_created(MessageWindow& window);
+// the shadow round it when the desktop can blend the shadow's soft edge (a
+// desktop without a compositor would show it as a black band).
+void message_window_created(MessageWindow& window,
+                            bool desktop_blends = desktop_blends_translucent_windows());
 // Keeps the shadow round the box.
 void message_window_position_changed(MessageWindow& window);
 // Closes the box, and the shadow with it, once the click has been handled.

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "app/builtin_base_pictures.h"
 #include "app/default_rows.h"
 #include "app/page_switching.h"
 #include "app/program_globals.h"
+#include "compose/account_template_window.h"
+#include "compose/purchase_template_window.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/button.h"
@@ -168,6 +171,47 @@ TEST_F(MainWindowTest, EveryActivationWritesTheCurrentPagesBasePictureAgain) {
   w.account_template->set_base_picture(to_byte_set("stale"));
   activate_window(w);
   EXPECT_EQ(w.account_template->base_picture(), builtin_account_base_picture());
+}
+
+// Ends an in-place edit of the grid's first content cell with the text, as the
+// user does: the editor opens, takes the text and Enter closes it.
+void finish_edit(AdvancedGrid& grid, const QString& text) {
+  grid.edit(grid.model()->index(1, 1));
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(text);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(editor, &enter);
+  process_events();
+}
+
+TEST_F(MainWindowTest, FinishingAnEditComposesTheServiceAndAccountPagesButNotTheGamePage) {
+  MainWindow& w = main();
+  struct Case {
+    int tab;
+    AdvancedGrid* grid;
+    const KitLabel* welcome_label;  // the template's label that shows the edited nickname
+    int composed_height;            // 0: nothing is composed
+  };
+  const Case cases[] = {{0, w.service_grid, w.purchase_template->purchase_welcome_label, 916},
+                        {1, w.game_grid, w.purchase_template->purchase_welcome_label, 0},
+                        {2, w.account_grid, w.account_template->account_welcome_label, 737}};
+  for (const Case& c : cases) {
+    w.page_tabs->set_current_tab(c.tab);
+    const GbkText before = c.grid->grid().cell_text(1, 1);
+    w.preview_picture_box->set_picture(to_byte_set("not composed"));
+    finish_edit(*c.grid, QStringLiteral("改过的昵称"));
+    const GbkText nickname = utf8_to_gbk("改过的昵称");
+    EXPECT_EQ(c.grid->grid().cell_text(1, 1), nickname) << c.tab;
+    const bool shows_nickname = c.welcome_label->text().find(nickname) != GbkText::npos;
+    EXPECT_EQ(shows_nickname, c.composed_height != 0) << c.tab;
+    if (c.composed_height == 0) {
+      EXPECT_EQ(w.preview_picture_box->picture(), to_byte_set("not composed")) << c.tab;
+    } else {
+      EXPECT_EQ(w.preview_picture_box->image().size(), QSize(1280, c.composed_height)) << c.tab;
+    }
+    grid_set_cell_data(*c.grid, 1, 1, 1, before);
+  }
 }
 
 TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {

@@ -10,6 +10,7 @@
 
 #include "app/message_style.h"
 #include "app/message_window_geometry.h"
+#include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/window_layer.h"
 #include "support/qt_test_application.h"
@@ -119,6 +120,48 @@ TEST_F(OpenBox, EscapeLeavesTheBoxOpenAndTheShadowFollowsADrag) {
                    box.set_window_top(50);
                    EXPECT_EQ(box.frame_window->geometry(), QRect(87, 37, 426, 146));
                  });
+}
+
+TEST_F(OpenBox, TheButtonTakesItsHotAndFocusColoursFromTheStyle) {
+  // Style 1: button text (200, 200, 200) on (110, 0, 0), normal and focused;
+  // hot text (255, 255, 255) on (130, 0, 0).
+  show_and_check([] { show_message_window(1, "hot"); },
+                 [](MessageWindow& box) {
+                   SuperButton& button = *box.message_confirm_button;
+                   const ButtonLook plain{QColor(200, 200, 200), QColor(110, 0, 0)};
+                   const ButtonLook hot{QColor(255, 255, 255), QColor(130, 0, 0)};
+                   const auto expect_look = [&](const ButtonLook& look, const char* state) {
+                     EXPECT_EQ(button.current_look().text, look.text) << state;
+                     EXPECT_EQ(button.current_look().background, look.background) << state;
+                   };
+                   activate_window(box);
+                   button.setFocus();
+                   QCoreApplication::processEvents();
+                   ASSERT_TRUE(button.hasFocus());
+                   expect_look(plain, "focused");
+                   button.setDown(true);
+                   expect_look(hot, "pressed");
+                   button.setDown(false);
+                   button.clearFocus();
+                   expect_look(plain, "normal");
+                 });
+}
+
+TEST_F(OpenBox, WithoutACompositorTheBoxHasNoShadowAndStillMoves) {
+  ProgramGlobals& globals = program_globals();
+  globals.message_text = "no shadow";
+  globals.message_button_caption = "ok";
+  globals.message_width = 300;
+  globals.message_height = 100;
+  globals.message_colours = message_style_colours(3);
+  MessageWindow box;
+  message_window_created(box, false);
+  EXPECT_FALSE(box.frame_window);
+  EXPECT_EQ(box.size(), QSize(300, 100));
+  EXPECT_EQ(box.message_label->text(), "no shadow");
+  EXPECT_EQ(box.message_label->text_colour(), QColor(100, 100, 100));
+  box.set_window_left(40);  // raises position_changed, with no shadow to keep round the box
+  EXPECT_EQ(box.window_left(), 40);
 }
 
 void drag(QWidget& handle, QPoint from, QPoint to) {
