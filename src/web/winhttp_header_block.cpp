@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/runtime/text_commands.h"
+#include "web/wire_escape.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ GbkText winhttp_header_block(const GbkText& extra_headers, const GbkText& cookie
   for (const auto& line : default_lines) {
     if (absent(block, line.search, line.ignore_case)) block += line.line;
   }
-  if (!cookies.empty() && absent(block, "Cookie: ", true)) block += "Cookie: " + cookies + "\r\n";
+  // The cookies are one value: a line end in them must not start a line of its own.
+  if (!cookies.empty() && absent(block, "Cookie: ", true)) {
+    block += "Cookie: " + escaped_controls(cookies) + "\r\n";
+  }
   return block;
 }
 

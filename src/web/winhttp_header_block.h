@@ -10,7 +10,8 @@
 // lines with CR LF, then each default line whose search text occurs nowhere in
 // the block built so far (User-Agent, Accept, Accept-Encoding, Accept-Language
 // and Cache-Control in any case, "Content-Type:" in exact case, and a Cookie
-// line with the cookies when there are any). The block always ends with CR LF.
+// line with the cookies when there are any, their control bytes escaped as
+// %XX). The block always ends with CR LF.
 GbkText winhttp_header_block(const GbkText& extra_headers, const GbkText& cookies);
 
 // The name of a header line ("name: value"), trimmed and in lower case;

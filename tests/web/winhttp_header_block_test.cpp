@@ -22,6 +22,7 @@ TEST(WinHttpHeaderBlock, AppendsEachDefaultLineItsSearchTextDoesNotFind) {
   } cases[] = {
       {"", "", all_default_lines},
       {"", "a=1; b=2", all_default_lines + "Cookie: a=1; b=2\r\n"},
+      {"", "a=1\r\nX-Injected: yes", all_default_lines + "Cookie: a=1%0D%0AX-Injected: yes\r\n"},
       {"user-agent: me", "",
        "user-agent: me\r\n" + accept_line + encoding_line + language_line + content_type_line + cache_line},
       {"content-type: x", "", "content-type: x\r\n" + all_default_lines},  // exact case only
