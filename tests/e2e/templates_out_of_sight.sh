@@ -62,6 +62,7 @@ focus_on_main "at start"
 # draws there again, as it draws the preview after each composition.
 magenta="255,0,255"
 convert -size 900x550 xc:magenta "$work/magenta.png"
+convert "$work/start.png" -crop "900x550+$window_x+$window_y" +repage "$work/main_window.png"
 paint_over_main() {
   display -window "$main" "$work/magenta.png"
   screenshot "$work/now.png"
@@ -90,6 +91,7 @@ click_at 320 260 # elsewhere: xdotool's synchronous move waits for a move
 sleep 1
 screenshot "$work/second_click.png"
 expect_pixel "$work/second_click.png" "$preview_x" "$preview_y" "$magenta"
+display -window "$main" "$work/main_window.png" # its own look again, for the screenshots below
 only_main_window_shows after_clicks
 
 tab_at 110 # 游戏充值
