@@ -2,10 +2,11 @@
 
 #include <QStringList>
 
+#include "platform/ui/chinese_fonts.h"
+
 QFont kit_font(int pixel_size, bool grid_fit) {
   QFont font;
-  font.setFamilies(QStringList{QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"),
-                               QStringLiteral("Noto Sans CJK SC")});
+  font.setFamilies(QStringList{QStringLiteral("微软雅黑")} + chinese_sans_families());
   font.setPixelSize(pixel_size);
   font.setWeight(QFont::Normal);
   font.setStyle(QFont::StyleNormal);

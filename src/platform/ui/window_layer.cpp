@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +15,7 @@
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/activation_tracker.h"
+#include "platform/ui/chinese_fonts.h"
 #include "platform/ui/picture_memory.h"
 
 // g++ tells an address-sanitized build by a macro, clang by a feature.
@@ -118,13 +118,10 @@ void run_modal_loop(Window& window, const QPointer<Window>& previous) {
 // The controls' face "微软雅黑" is not on Linux; an installed Chinese sans
 // face stands in. "宋体" is the display set-up's.
 void substitute_system_faces() {
-  const QStringList installed = QFontDatabase::families();
-  for (const char* face : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"}) {
-    if (!installed.contains(QString::fromLatin1(face))) continue;
-    for (const char* system_face : {"微软雅黑", "Microsoft YaHei"}) {
-      QFont::insertSubstitution(QString::fromUtf8(system_face), QString::fromLatin1(face));
-    }
-    return;
+  const QString family = first_installed_family(chinese_sans_families());
+  if (family.isEmpty()) return;
+  for (const char* system_face : {"微软雅黑", "Microsoft YaHei"}) {
+    QFont::insertSubstitution(QString::fromUtf8(system_face), family);
   }
 }
 
