@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
+#include "platform/grid/boxed_optional.h"
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
 
@@ -55,12 +55,14 @@ struct LogFont {
 // height, weight, italic, underline and strike-out agree. Other fields do not count.
 bool fonts_look_alike(const LogFont& a, const LogFont& b);
 
-// One cell. A fresh cell is what the grid makes for a new row or column.
+// One cell. A fresh cell is what the grid makes for a new row or column. A
+// grid holds up to a million of them, so the font that few cells have is kept
+// out of line and the fields are ordered to leave no gaps (96 bytes).
 struct GridCell {
   GbkText text;
-  std::int32_t check_value = 0;
   ByteSet picture;              // encoded picture bytes, empty when none
-  std::optional<LogFont> font;  // empty: the grid's default font
+  BoxedOptional<LogFont> font;  // empty: the grid's default font
+  std::int32_t check_value = 0;
   GridColour background_colour = no_colour;
   GridColour text_colour = no_colour;
   std::int32_t format = new_cell_format;
