@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -32,17 +33,36 @@ iconv_t converter(const std::string& from, const std::string& to) {
   return cd;
 }
 
-// How many input bytes one unconvertible unit of the charset takes, so that a
-// bad unit never shifts the alignment of the rest.
-size_t unit_width(const std::string& charset) {
-  if (charset.rfind("UTF-16", 0) == 0 || charset.rfind("UCS-2", 0) == 0) return 2;
-  if (charset.rfind("UTF-32", 0) == 0 || charset.rfind("UCS-4", 0) == 0) return 4;
-  return 1;
+// How many input bytes an unconvertible unit at the front of `rest` takes, so
+// that a bad unit never shifts the alignment of the rest.
+using UnitWidth = size_t (*)(std::string_view rest);
+
+size_t one_byte(std::string_view /*rest*/) { return 1; }
+size_t two_bytes(std::string_view /*rest*/) { return 2; }
+size_t four_bytes(std::string_view /*rest*/) { return 4; }
+
+// In code page 936 a lead byte and a well-formed trail byte are one character
+// even where iconv has no mapping for the pair (the user-defined areas, for one).
+size_t gbk_character(std::string_view rest) {
+  if (rest.size() < 2) return 1;
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  const auto trail = static_cast<unsigned char>(rest[1]);
+  const bool is_lead = lead >= 0x81 && lead <= 0xFE;
+  const bool is_trail = trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+  return is_lead && is_trail ? 2 : 1;
+}
+
+UnitWidth unit_width(std::string charset) {
+  for (char& c : charset) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (charset.rfind("UTF-16", 0) == 0 || charset.rfind("UCS-2", 0) == 0) return two_bytes;
+  if (charset.rfind("UTF-32", 0) == 0 || charset.rfind("UCS-4", 0) == 0) return four_bytes;
+  if (charset == "CP936" || charset == "GBK") return gbk_character;
+  return one_byte;
 }
 
 // Runs the whole input through the converter. Where the input cannot be
-// converted, `skip` input bytes are dropped and `replacement` is written.
-std::string run(iconv_t cd, std::string_view input, size_t skip, std::string_view replacement) {
+// converted, one unit of `width` is dropped and `replacement` is written.
+std::string run(iconv_t cd, std::string_view input, UnitWidth width, std::string_view replacement) {
   std::string out;
   out.reserve(input.size() * 2 + 16);
   std::string chunk(4096, '\0');
@@ -56,7 +76,7 @@ std::string run(iconv_t cd, std::string_view input, size_t skip, std::string_vie
     if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ or EINVAL: an unconvertible or incomplete sequence.
     out += replacement;
-    size_t n = std::min(skip, in_left);
+    size_t n = std::min(width(std::string_view(in, in_left)), in_left);
     in += n;
     in_left -= n;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -89,8 +109,8 @@ std::optional<std::string> convert_charset(std::string_view bytes, const std::st
   if (!decode || !encode || !question) return std::nullopt;
   const std::string_view wide_question("?\0\0\0", 4);
   std::string code_points = run(decode, bytes, unit_width(from), wide_question);
-  std::string target_question = run(question, "?", 1, "");
-  return run(encode, code_points, 4, target_question);
+  std::string target_question = run(question, "?", one_byte, "");
+  return run(encode, code_points, four_bytes, target_question);
 }
 
 std::u16string gbk_to_utf16(std::string_view text) {

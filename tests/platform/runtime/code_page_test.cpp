@@ -32,6 +32,28 @@ TEST(CodePage, UnconvertibleBytesBecomeQuestionMarks) {
   EXPECT_EQ(utf8_to_gbk("\xF0\x9F\x98\x80"), "?");  // no GBK form for an emoji
 }
 
+// A lead byte with a well-formed trail byte is one character even where
+// nothing maps it: one "?", and what follows stays as it was.
+TEST(CodePage, AnUnmappedGbkPairIsOneQuestionMark) {
+  const struct {
+    const char* gbk;
+    const char* utf8;
+  } cases[] = {
+      {"x\xA8\xBCy", "x?y"},
+      {"x\xAA\xA1y", "x?y"},                  // user-defined area
+      {"\xF8\xA1\xD6\xD0", "?\xE4\xB8\xAD"},  // user-defined area, then 中
+      {"x\xA8\xBC", "x?"},
+      {"x\x81 y", "x? y"},  // a lead byte without a trail byte
+      {"x\x81", "x?"},
+      {"x\x81\x7F"
+       "y",
+       "x?\x7Fy"},  // 7F is no trail byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(gbk_to_utf8(c.gbk), c.utf8) << c.gbk;
+  EXPECT_EQ(gbk_to_utf16("x\xA8\xBCy"), u"x?y");
+  EXPECT_EQ(convert_charset("x\xA8\xBCy", "gbk", "UTF-8"), "x?y");
+}
+
 TEST(CodePage, UnknownCharsetIsReported) {
   EXPECT_FALSE(convert_charset("x", "no-such-charset", "CP936").has_value());
   EXPECT_EQ(convert_charset("\xE4\xB8\xAD", "utf-8", "CP936"), zhong);
