@@ -27,6 +27,8 @@ TEST(TextBetween, TakesTheBytesBetweenTheMarkers) {
       {"a[bc", "[", "]", {}, {}, ""},  // no right marker after the left one
       {"a[bc", "[", "", {}, {}, ""},   // an empty right marker
       {"a[", "[", "", {}, {}, ""},
+      {"a]b]c", "", "]", 3, {}, "a"},  // an empty left marker stands at 1
+      {"a]b]c", "", "", 3, {}, ""},
       {"ab", "[", "]", {}, {}, ""},
       {"a[]c", "[", "]", {}, {}, ""},
       {"", "[", "]", {}, {}, ""},

@@ -120,11 +120,8 @@ int find_text(std::string_view text, std::string_view sought, int start, bool ig
   if (ignore_case) return find_text(to_lower_case(text), to_lower_case(sought), start, false);
   const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start) - 1;
   if (from >= text.size()) return -1;
+  if (sought.empty()) return 1;
   CharacterWalk walk(text);
-  if (sought.empty()) {
-    const std::size_t offset = walk.first_start_at_or_after(from);
-    return offset < text.size() ? position_of(offset) : -1;
-  }
   int found = -1;
   scan_occurrences(text, sought, from, [&](std::size_t offset) {
     if (!walk.starts_character(offset)) return true;

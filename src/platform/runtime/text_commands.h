@@ -12,8 +12,8 @@
 
 // First occurrence of sought at or after start (below 1 counts as 1; past the
 // end finds nothing); never at the second byte of a double-byte character. With
-// ignore_case only ASCII letters fold. An empty sought text is found at the start
-// when the searched part is not empty.
+// ignore_case only ASCII letters fold. An empty sought text is found at 1 when
+// the searched part is not empty, as find_text_reverse finds it.
 int find_text(std::string_view text, std::string_view sought, int start = 1, bool ignore_case = false);
 
 // Last occurrence of sought that lies wholly before start, that is within the

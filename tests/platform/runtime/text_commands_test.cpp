@@ -68,12 +68,15 @@ TEST(FindText, IgnoreCaseFoldsAsciiLettersOnly) {
   }
 }
 
-TEST(FindText, EmptySoughtIsFoundAtTheStartOfANonEmptyPart) {
+// Whatever the start, as the reverse search finds it.
+TEST(FindText, EmptySoughtIsFoundAtOneWhenTheSearchedPartIsNotEmpty) {
   EXPECT_EQ(find_text("abc", ""), 1);
-  EXPECT_EQ(find_text("abc", "", 3), 3);
+  EXPECT_EQ(find_text("abc", "", 3), 1);
   EXPECT_EQ(find_text("abc", "", 4), -1);
   EXPECT_EQ(find_text("", ""), -1);
-  EXPECT_EQ(find_text("\xD6\xD0x", "", 2), 3);
+  EXPECT_EQ(find_text("\xD6\xD0x", "", 2), 1);
+  EXPECT_EQ(find_text("aBc", "", 2, true), 1);
+  EXPECT_EQ(find_text_reverse("abc", "", 3), 1);
 }
 
 TEST(FindText, SkipsManyTrailByteCandidates) {
