@@ -149,6 +149,11 @@ QImage purchase_page(int current_tab, const QColor& accent, const char* panel_ti
   return image;
 }
 
+// The account template's avatar box, in its window, and the left edge of the
+// base picture in that window.
+constexpr QRect account_avatar_box(154, 118, 56, 56);
+constexpr int account_base_left = -3;
+
 // The account page: the member card with the avatar, name and balance places
 // left empty, and an empty record list.
 QImage account_page() {
@@ -159,7 +164,10 @@ QImage account_page() {
 
   card(painter, QRect(140, 106, 1000, 190));
   painter.setPen(card_border);
-  painter.drawRect(QRect(152, 116, 59, 59));
+  // One pixel outside the avatar box all round; drawRect strokes the right and
+  // bottom lines one pixel past the rectangle.
+  const QRect frame = account_avatar_box.adjusted(-1, -1, 1, 1).translated(-account_base_left, 0);
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
   text(painter, QRect(391, 160, 200, 20), "账户余额", 13, light_grey);
   painter.fillRect(QRect(760, 126, 1, 150), card_border);
   text(painter, QRect(790, 140, 320, 24), "快捷入口", 14, QColor(40, 40, 40),

@@ -235,4 +235,37 @@ TEST_F(MainWindowTest, BuiltInBasePicturesHaveThePagesSizes) {
   }
 }
 
+// The frame drawn round the avatar place of the account page lies one pixel
+// outside the avatar box all round, wherever the template puts the picture.
+TEST_F(MainWindowTest, AccountBasePictureFramesTheAvatarBoxOnePixelOutside) {
+  const ByteSet bytes = builtin_account_base_picture();
+  const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+  const AccountTemplateWindow& account = *main().account_template;
+  const QRect box =
+      account.account_avatar_picture_box->geometry().translated(-account.account_base_picture_box->pos());
+  ASSERT_EQ(box, QRect(157, 118, 56, 56));  // the box in the picture's own pixels
+  const QRect frame = box.adjusted(-1, -1, 1, 1);
+  const QColor line(221, 228, 238);
+  const auto colour = [&image](int x, int y) { return image.pixelColor(x, y); };
+  for (int x = frame.left(); x <= frame.right(); ++x) {
+    EXPECT_EQ(colour(x, frame.top()), line) << x;
+    EXPECT_EQ(colour(x, frame.bottom()), line) << x;
+    EXPECT_NE(colour(x, frame.top() - 1), line) << x;
+    EXPECT_NE(colour(x, frame.bottom() + 1), line) << x;
+  }
+  for (int y = frame.top(); y <= frame.bottom(); ++y) {
+    EXPECT_EQ(colour(frame.left(), y), line) << y;
+    EXPECT_EQ(colour(frame.right(), y), line) << y;
+    EXPECT_NE(colour(frame.left() - 1, y), line) << y;
+    EXPECT_NE(colour(frame.right() + 1, y), line) << y;
+  }
+  // Inside, nothing of the frame reaches under the avatar.
+  for (int i = 0; i < box.width(); ++i) {
+    EXPECT_NE(colour(box.left() + i, box.top()), line) << i;
+    EXPECT_NE(colour(box.left(), box.top() + i), line) << i;
+    EXPECT_NE(colour(box.right(), box.top() + i), line) << i;
+    EXPECT_NE(colour(box.left() + i, box.bottom()), line) << i;
+  }
+}
+
 }  // namespace
