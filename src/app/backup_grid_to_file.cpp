@@ -40,11 +40,14 @@ GbkText message_text(BackupResult result, const GbkText& caption, const GbkText&
   return {};
 }
 
+// The path is built on the program's folder as the file system names it: its
+// name may hold characters that GBK has not.
 BackupResult write_backup(AdvancedGrid& grid, const GbkText& caption, const GbkText& stamp) {
-  const GbkText folder = program_globals().run_dir + utf8_to_gbk("/备份/") + caption + "/" + stamp + "/";
+  const std::filesystem::path folder =
+      program_globals().run_dir / "备份" / gbk_to_utf8(caption) / gbk_to_utf8(stamp);
   if (!ensure_directory_exists(folder)) return BackupResult::no_folder;
-  return grid_save_to_file(grid, folder + utf8_to_gbk("备份数据_1.data")) ? BackupResult::done
-                                                                          : BackupResult::write_failed;
+  return grid_save_to_file(grid, folder / "备份数据_1.data") ? BackupResult::done
+                                                             : BackupResult::write_failed;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_layer.h"
 
-GbkText choose_file_to_open(Window& owner) {
-  GbkText path;
+std::filesystem::path choose_file_to_open(Window& owner) {
+  std::filesystem::path path;
   open_file_dialog_defaults(&owner, utf8_to_gbk("请选择文件"), {}, {}, {}, path);
   // The return to the owner is an activation like any other; it comes before
   // the caller goes on with the chosen file.

@@ -19,7 +19,7 @@ int style_of(PictureOutputResult result) {
 }  // namespace
 
 void main_window_save_to_desktop_button_clicked(MainWindow& window) {
-  const QString folder = desktop_folder();
+  const std::filesystem::path folder = desktop_folder();
   const GbkText name = desktop_picture_name(window.caption(), timestamp_text());
   const PictureOutputResult result =
       save_picture_to_folder(window.preview_picture_box->picture(), folder, name);

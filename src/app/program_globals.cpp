@@ -9,7 +9,7 @@ void init_program_globals() { program_globals() = ProgramGlobals{}; }
 
 void free_program_globals() {
   ProgramGlobals& globals = program_globals();
-  globals.run_dir = GbkText{};
+  globals.run_dir = std::filesystem::path{};
   globals.message_text = GbkText{};
   globals.message_button_caption = GbkText{};
   globals.message_colours = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "platform/runtime/byte_set.h"
@@ -9,7 +10,7 @@
 // What the program keeps for the whole run. Each text or byte set holds its
 // own copy; assigning a new value lets the old one go.
 struct ProgramGlobals {
-  GbkText run_dir;  // the program's folder, no trailing separator
+  std::filesystem::path run_dir;  // the program's folder, no trailing separator
   GbkText message_text;
   GbkText message_button_caption;
   std::int32_t message_width = 0;

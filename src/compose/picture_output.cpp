@@ -1,39 +1,42 @@
 #include "compose/picture_output.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdint>
+#include <span>
 
 #include "platform/runtime/code_page.h"
+#include "platform/runtime/ensure_directory_exists.h"
+#include "platform/runtime/write_file.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/native_path.h"
 #include "platform/ui/picture_decoding.h"
 
 GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp) {
   return caption + "_" + stamp + ".jpg";
 }
 
-QString desktop_folder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
-  return folder;
+std::filesystem::path desktop_folder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (folder.isEmpty()) return {};
+  std::filesystem::path native = native_path(folder);
+  return ensure_directory_exists(native) ? native : std::filesystem::path();
 }
 
-PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder,
+PictureOutputResult save_picture_to_folder(const ByteSet& picture, const std::filesystem::path& folder,
                                            const GbkText& name) {
   const QImage image = decode_picture(picture);
   if (image.isNull()) return PictureOutputResult::no_picture;
-  if (folder.isEmpty()) return PictureOutputResult::no_desktop_folder;
+  if (folder.empty()) return PictureOutputResult::no_desktop_folder;
   QByteArray jpeg;
   QBuffer buffer(&jpeg);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "JPG", desktop_jpeg_quality)) return PictureOutputResult::write_failed;
-  // Written aside and moved into place, so a failed write leaves no broken file.
-  QSaveFile file(QDir(folder).filePath(QString::fromStdString(gbk_to_utf8(name))));
-  if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
-    return PictureOutputResult::write_failed;
-  return PictureOutputResult::done;
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
+                                            static_cast<std::size_t>(jpeg.size()));
+  return write_file(folder / gbk_to_utf8(name), bytes) ? PictureOutputResult::done
+                                                       : PictureOutputResult::write_failed;
 }
 
 PictureOutputResult copy_picture_to_clipboard(const ByteSet& picture) {

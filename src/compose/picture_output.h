@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
@@ -21,11 +21,11 @@ inline constexpr int desktop_jpeg_quality = 95;
 GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp);
 
 // The user's desktop folder (XDG's), made when missing; empty when it cannot be.
-QString desktop_folder();
+std::filesystem::path desktop_folder();
 
 // Writes the picture as JPEG data under the name into the folder, replacing a
-// file of that name.
-PictureOutputResult save_picture_to_folder(const ByteSet& picture, const QString& folder,
+// file of that name (write_file: a failed write leaves no broken file).
+PictureOutputResult save_picture_to_folder(const ByteSet& picture, const std::filesystem::path& folder,
                                            const GbkText& name);
 
 // Puts the picture on the clipboard at its own size.

@@ -135,7 +135,7 @@ TEST_F(BadInput, ACellOfAHundredThousandCharactersComposesAndSurvivesTheGridFile
 
   EXPECT_EQ(purchase().purchase_intro_label->text(), content);
   EXPECT_TRUE(preview_made());
-  const GbkText path = utf8_to_gbk(temp.filePath(QStringLiteral("long.data")).toStdString());
+  const std::filesystem::path path = temp.filePath(QStringLiteral("long.data")).toStdString();
   GridModel state = grid.grid();
   ASSERT_TRUE(grid_save_to_file(state, path));
   GridModel loaded = saved[0];

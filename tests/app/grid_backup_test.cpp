@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,7 +9,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/backup_grid_to_file.h"
 #include "app/main_window.h"
@@ -21,6 +27,7 @@
 #include "platform/ui/modal_answerer.h"
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -53,13 +60,40 @@ QByteArray bytes_of(const GridModel& grid) {
   return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
+// True while this process holds the file open for the import's read, which
+// opens it without waiting (O_NONBLOCK), unlike the dialog's looks at it.
+bool import_reads(const std::filesystem::path& file) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    if (std::filesystem::read_symlink(entry.path(), error) != file) continue;
+    std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+    std::string field;
+    unsigned long flags = 0;
+    while (info >> field && field != "flags:") {
+    }
+    if (info >> std::oct >> flags && (flags & O_NONBLOCK) != 0) return true;
+  }
+  return false;
+}
+
+// Another program: waits until the import reads the file, lets it go on for
+// `delay`, then cuts the file short.
+std::thread cut_short_while_imported(const std::filesystem::path& file, std::chrono::milliseconds delay) {
+  return std::thread([file, delay] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!import_reads(file) && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+    std::this_thread::sleep_for(delay);
+    std::filesystem::resize_file(file, 1000);
+  });
+}
+
 class GridBackup : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { started_program(); }
 
   void SetUp() override {
     saved_run_dir = program_globals().run_dir;
-    program_globals().run_dir = utf8_to_gbk(run_dir().toStdString());
+    use_run_dir(QStringLiteral("程序目录"));
     for (std::size_t i = 0; i < grids().size(); ++i) saved_grids[i] = grids()[i]->grid();
   }
 
@@ -74,8 +108,12 @@ class GridBackup : public ::testing::Test {
     return {main().service_grid, main().game_grid, main().account_grid};
   }
 
-  // A run directory that does not exist yet and has a Chinese name.
-  QString run_dir() const { return temp.filePath(QStringLiteral("程序目录")); }
+  // A run directory in the temporary folder that does not exist yet.
+  void use_run_dir(const QString& name) {
+    run_dir_name = name;
+    program_globals().run_dir = run_dir().toStdString();
+  }
+  QString run_dir() const { return temp.filePath(run_dir_name); }
   QString caption_folder() const { return run_dir() + QStringLiteral("/备份/PC澜舟充值中心"); }
 
   // Runs action, answering the open-file dialog with answer_dialog and closing
@@ -107,12 +145,13 @@ class GridBackup : public ::testing::Test {
   QString account_backup() const {
     const QString path = temp.filePath(QStringLiteral("账户备份.data"));
     GridModel account = main().account_grid->grid();
-    EXPECT_TRUE(grid_save_to_file(account, utf8_to_gbk(path.toStdString())));
+    EXPECT_TRUE(grid_save_to_file(account, path.toStdString()));
     return path;
   }
 
   QTemporaryDir temp;
-  GbkText saved_run_dir;
+  QString run_dir_name;
+  std::filesystem::path saved_run_dir;
   std::array<GridModel, 3> saved_grids;
 };
 
@@ -144,6 +183,20 @@ TEST_F(GridBackup, BackupWritesTheGridIntoTheDatedFolderAndSaysWhere) {
   run([&] { backup_grid_to_file(main(), *main().service_grid, moment); });
   EXPECT_EQ(row_count_in(read_file(file)), 11);
   EXPECT_EQ(QDir(caption_folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+// The program's folder may have a name that GBK cannot hold; the backup still
+// lands under it, and no look-alike folder is made beside it.
+TEST_F(GridBackup, BackupLandsUnderAProgramFolderWhoseNameHasNoGbkForm) {
+  use_run_dir(QStringLiteral("prog😀Ω"));
+  const std::vector<ShownMessage> shown = run([&] {
+    backup_grid_to_file(main(), *main().account_grid, LocalTime{2026, 3, 5, 9, 7, 2, 0});
+  });
+  const QString file = caption_folder() + QStringLiteral("/20260305_090702/备份数据_1.data");
+  EXPECT_EQ(read_file(file), bytes_of(main().account_grid->grid()));
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{run_dir_name});
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].text, success_text);
 }
 
 TEST_F(GridBackup, EachSaveButtonBacksItsOwnPageUp) {
@@ -202,10 +255,29 @@ TEST_F(GridBackup, AFolderOrFileThatCannotBeWrittenIsToldInStyleOne) {
   }
 }
 
+// The disk fills while the file is written (here: the process may not grow a
+// file past 600 bytes): the user is told, and no empty or partial file stays.
+TEST_F(GridBackup, ABackupThatCannotBeWrittenWholeLeavesNoFile) {
+  std::vector<ShownMessage> shown;
+  {
+    const FileSizeLimit limit(600);
+    shown = run([&] {
+      backup_grid_to_file(main(), *main().account_grid, LocalTime{2026, 3, 5, 9, 7, 2, 0});
+    });
+  }
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(
+      shown[0].text,
+      "备份失败，无法写入文件 ( 本程序根目录\\备份\\PC澜舟充值中心\\20260305_090702\\备份数据_1.data )！");
+  EXPECT_TRUE(QDir(caption_folder() + QStringLiteral("/20260305_090702"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .isEmpty());
+}
+
 TEST_F(GridBackup, ImportReplacesThePagesGridAfterTheReturnRecomposedTheOldRows) {
   const QString file = account_backup();
   GridModel expected = main().service_grid->grid();
-  ASSERT_TRUE(grid_load_from_file(expected, utf8_to_gbk(file.toStdString())));
+  ASSERT_TRUE(grid_load_from_file(expected, file.toStdString()));
   std::vector<int> rows_at_got_focus;
   set_window_event_trace([&](const Window& window, const char* event) {
     if (&window == &main() && std::string(event) == "got_focus")
@@ -270,6 +342,47 @@ TEST_F(GridBackup, ARefusedFileChangesNothingAndIsTold) {
     ASSERT_EQ(shown.size(), 1U) << c.name;
     EXPECT_EQ(shown[0].text, not_a_backup_text) << c.name;
     EXPECT_EQ(shown[0].button_background, style_1_button) << c.name;
+  }
+}
+
+// A pipe that nobody writes to is refused at once instead of holding the
+// program for ever.
+TEST_F(GridBackup, ImportOfAPipeIsRefusedWithoutWaiting) {
+  const QString pipe = temp.filePath(QStringLiteral("管道"));
+  ASSERT_EQ(::mkfifo(pipe.toUtf8().constData(), 0600), 0);
+  const std::vector<ShownMessage> shown = run([] { main().service_import_button->click(); }, choosing(pipe));
+  EXPECT_EQ(main().service_grid->grid(), saved_grids[0]);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].text, not_a_backup_text);
+}
+
+// The file is cut short at moments from the start of its read to the end of
+// its load: the import is refused or takes the whole file, never anything
+// between, and the program goes on.
+TEST_F(GridBackup, AFileCutShortDuringTheImportNeverEndsTheProgram) {
+  GridModel big = saved_grids[1];
+  ASSERT_TRUE(big.set_cell_text(1, 1, GbkText(std::size_t{24} << 20, 'x')));  // a load that takes a while
+  const ByteSet whole = grid_save_to_bytes(big);
+  GridModel imported = saved_grids[1];
+  ASSERT_TRUE(grid_load_from_bytes(imported, whole));
+  const QString path = temp.filePath(QStringLiteral("big.data"));
+  for (const int delay_ms : {0, 1, 2, 4, 8, 100}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(whole.data()), static_cast<qint64>(whole.size()));
+    file.close();
+    std::thread cutter;
+    const std::vector<ShownMessage> shown =
+        run([] { main().game_import_button->click(); },
+            [&](QFileDialog& dialog) {
+              cutter = cut_short_while_imported(path.toStdString(), std::chrono::milliseconds(delay_ms));
+              choose_in_file_dialog(dialog, path);
+            });
+    cutter.join();
+    const bool taken = main().game_grid->grid() == imported;
+    EXPECT_TRUE(taken || main().game_grid->grid() == saved_grids[1]) << delay_ms;
+    EXPECT_EQ(shown.size(), taken ? 0U : 1U) << delay_ms;
+    main().game_grid->set_grid(saved_grids[1]);
   }
 }
 

@@ -53,8 +53,8 @@ TEST_F(StartUp, FillsTheGridsBeforeTheMainWindowIsShown) {
 }
 
 TEST_F(StartUp, RecordsTheRunDirectoryWithoutTrailingSeparator) {
-  const GbkText& run_dir = program_globals().run_dir;
-  EXPECT_EQ(run_dir, utf8_to_gbk(QCoreApplication::applicationDirPath().toStdString()));
+  const std::string run_dir = program_globals().run_dir.native();
+  EXPECT_EQ(run_dir, QCoreApplication::applicationDirPath().toStdString());
   ASSERT_FALSE(run_dir.empty());
   EXPECT_NE(run_dir.back(), '/');
 }

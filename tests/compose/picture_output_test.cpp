@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "compose_fixture.h"
 #include "platform/ui/bmp_bytes.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ class PictureOutput : public ::testing::Test {
     return image_to_bmp_bytes(image);
   }
 
+  static std::filesystem::path native(const QString& path) { return path.toStdString(); }
+
   QTemporaryDir folder;
 };
 
@@ -32,10 +36,14 @@ TEST_F(PictureOutput, NameJoinsCaptionStampAndJpg) {
             "PC澜舟充值中心_1527307200045.jpg");
 }
 
+// Into a desktop folder whose name GBK cannot hold.
 TEST_F(PictureOutput, SavesTheCaptureAsJpegUnderItsName) {
+  const QString desktop = folder.filePath(QStringLiteral("桌面😀Ω"));
+  ASSERT_TRUE(QDir().mkpath(desktop));
   const GbkText name = desktop_picture_name(utf8_to_gbk("PC澜舟充值中心"), "1527307200045");
-  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 916), folder.path(), name), PictureOutputResult::done);
-  const QString path = folder.filePath(QStringLiteral("PC澜舟充值中心_1527307200045.jpg"));
+  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 916), native(desktop), name),
+            PictureOutputResult::done);
+  const QString path = desktop + QStringLiteral("/PC澜舟充值中心_1527307200045.jpg");
   QImageReader reader(path);
   EXPECT_EQ(reader.format(), "jpeg");
   const QImage saved = reader.read();
@@ -46,43 +54,52 @@ TEST_F(PictureOutput, SavesTheCaptureAsJpegUnderItsName) {
   EXPECT_NEAR(middle.blue(), 200, 4);
 
   // Saving again under the same name replaces the file.
-  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 737), folder.path(), name), PictureOutputResult::done);
+  ASSERT_EQ(save_picture_to_folder(capture_like(1280, 737), native(desktop), name),
+            PictureOutputResult::done);
   EXPECT_EQ(QImageReader(path).size(), QSize(1280, 737));
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(QDir(desktop).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(PictureOutput, FailuresAreNamedAndLeaveNoFile) {
-  const QString missing_parent = folder.filePath("no/such/folder");
+  const std::filesystem::path missing_parent = native(folder.filePath("no/such/folder"));
   QFile blocker(folder.filePath("a_file"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   const struct {
     const char* name;
     ByteSet picture;
-    QString folder;
+    std::filesystem::path folder;
     PictureOutputResult expected;
   } cases[] = {
-      {"empty preview", {}, folder.path(), PictureOutputResult::no_picture},
-      {"bytes that are no picture", to_byte_set("<html>"), folder.path(), PictureOutputResult::no_picture},
-      {"no desktop folder", capture_like(8, 8), QString(), PictureOutputResult::no_desktop_folder},
+      {"empty preview", {}, native(folder.path()), PictureOutputResult::no_picture},
+      {"bytes that are no picture", to_byte_set("<html>"), native(folder.path()),
+       PictureOutputResult::no_picture},
+      {"no desktop folder", capture_like(8, 8), {}, PictureOutputResult::no_desktop_folder},
       {"folder missing", capture_like(8, 8), missing_parent, PictureOutputResult::write_failed},
-      {"folder is a file", capture_like(8, 8), blocker.fileName(), PictureOutputResult::write_failed},
+      {"folder is a file", capture_like(8, 8), native(blocker.fileName()), PictureOutputResult::write_failed},
   };
   for (const auto& c : cases)
     EXPECT_EQ(save_picture_to_folder(c.picture, c.folder, "x.jpg"), c.expected) << c.name;
-  EXPECT_FALSE(QFile::exists(folder.filePath("x.jpg")));
+  {
+    // A disk that fills during the write: the process may not grow a file past 100 bytes.
+    const FileSizeLimit limit(100);
+    EXPECT_EQ(save_picture_to_folder(capture_like(64, 64), native(folder.path()), "x.jpg"),
+              PictureOutputResult::write_failed);
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a_file")});
 }
 
 TEST_F(PictureOutput, DesktopFolderIsMadeWhenMissing) {
   const QByteArray old_home = qgetenv("HOME");
   const QByteArray old_desktop = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", folder.path().toUtf8());
+  const QString home = folder.filePath(QStringLiteral("home😀Ω"));
+  qputenv("HOME", home.toUtf8());
   qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
-  const QString desktop = desktop_folder();
+  const std::filesystem::path desktop = desktop_folder();
   qputenv("HOME", old_home);
   qputenv("XDG_CONFIG_HOME", old_desktop);
-  EXPECT_EQ(desktop, folder.filePath("Desktop"));
-  EXPECT_TRUE(QDir(desktop).exists());
+  EXPECT_EQ(desktop, native(home + QStringLiteral("/Desktop")));
+  EXPECT_TRUE(std::filesystem::is_directory(desktop));
 }
 
 TEST_F(PictureOutput, CopyPutsTheFullSizePictureOnTheClipboard) {

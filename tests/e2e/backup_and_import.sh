@@ -4,7 +4,8 @@
 # service-opening page through the open-file dialog, backs the service page up
 # to see the imported rows there, closes each message with its button, and
 # ends with the exit button. The program runs from a copy in the work folder,
-# since its backups go beside the program file.
+# since its backups go beside the program file, in a folder whose name has no
+# GBK form, which the backups must land under all the same.
 set -uo pipefail
 program=$1
 work=$2
@@ -17,7 +18,7 @@ rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
 # backup_files: every backup file under the program's folder, newest last.
 backup_files() { find "$run/备份" -name "备份数据_1.data" -printf '%T@ %p\n' 2>/dev/null | sort -n | cut -d' ' -f2-; }
 
-start_program_copy "$program" "$work"
+start_program_copy "$program" "$work" "prog😀Ω"
 sleep 0.5
 
 # 我的账户, then its 保存.
@@ -31,6 +32,8 @@ account_file=${files[0]}
 [[ "$account_file" =~ /备份/PC澜舟充值中心/[0-9]{8}_[0-9]{6}/备份数据_1\.data$ ]] ||
   fail "backup written to $account_file"
 [ "$(rows_in "$account_file")" = 7 ] || fail "the account backup holds $(rows_in "$account_file") rows, expected 7"
+backup_folders=$(find "$work" -type d -name 备份)
+[ "$backup_folders" = "$run/备份" ] || fail "backup folders: $backup_folders"
 
 # 服务开通, then its 导入 and the dialog "请选择文件": the path pasted into its
 # file name box (typing CJK through xdotool drops characters now and then).

@@ -115,12 +115,13 @@ preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
 save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
 import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
 
-# start_program_copy <program> <work dir>: starts a copy of the program from
-# $work/run (set as run), since its backups go beside the program file, and
-# finds its main window (sets main, window_x and window_y).
+# start_program_copy <program> <work dir> [folder name]: starts a copy of the
+# program from $work/run, or $work/<folder name>, (set as run), since its
+# backups go beside the program file, and finds its main window (sets main,
+# window_x and window_y).
 start_program_copy() {
-  rm -rf "$2" && mkdir -p "$2/run"
-  run="$2/run"
+  run="$2/${3:-run}"
+  rm -rf "$2" && mkdir -p "$run"
   cp "$1" "$run/page-mockup" || fail "cannot copy the program"
   start_program "$run/page-mockup" "$2/session"
   main=$(find_window "PC澜舟充值中心")

@@ -1,16 +1,16 @@
 #include "platform/grid/file_bytes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <utility>
+#include <new>
 
 namespace {
 
-// Closes the descriptor when the open ends; a mapping outlives it.
+// Closes the descriptor when the read ends.
 struct Descriptor {
   int fd;
   ~Descriptor() {
@@ -18,59 +18,58 @@ struct Descriptor {
   }
 };
 
-bool read_all(int fd, ByteSet& out) {
-  std::size_t done = 0;
+// Reads into out from byte `done` to its end, or as far as the file goes.
+std::size_t read_into(int fd, ByteSet& out, std::size_t done) {
   while (done < out.size()) {
     const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
-  out.resize(done);  // a file that shrank meanwhile gives what it still held
-  return done > 0;
+  return done;
+}
+
+// Makes room for the whole file; a size beyond what memory holds is refused.
+bool make_room(ByteSet& bytes, std::size_t size) {
+  try {
+    bytes.resize(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool same_version(const struct stat& before, const struct stat& after) {
+  const auto same_time = [](const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
+  return before.st_size == after.st_size && same_time(before.st_mtim, after.st_mtim) &&
+         same_time(before.st_ctim, after.st_ctim);
 }
 
 }  // namespace
 
-std::optional<FileBytes> FileBytes::open(const std::string& path) {
-  const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+std::optional<ByteSet> read_file_bytes(const std::filesystem::path& path,
+                                       std::span<const std::uint8_t> start) {
+  // Looked at before it is opened: opening a pipe waits for a writer, and
+  // opening a device may act on it.
   struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  // Should the name have been replaced meanwhile, the open still does not wait
+  // and the check on the open file refuses it.
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
   if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
     return std::nullopt;
   }
-  FileBytes contents;
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size <= read_limit) {
-    contents.read_.resize(size);
-    if (!read_all(file.fd, contents.read_)) return std::nullopt;
-    return contents;
+  ByteSet bytes(std::min(start.size(), size));
+  if (read_into(file.fd, bytes, 0) < start.size() || !std::equal(start.begin(), start.end(), bytes.begin())) {
+    return std::nullopt;
   }
-  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
-  if (data == MAP_FAILED) return std::nullopt;
-  contents.mapped_ = static_cast<const std::uint8_t*>(data);
-  contents.mapped_size_ = size;
-  return contents;
-}
-
-FileBytes::FileBytes(FileBytes&& other) noexcept
-    : read_(std::move(other.read_)),
-      mapped_(std::exchange(other.mapped_, nullptr)),
-      mapped_size_(std::exchange(other.mapped_size_, 0)) {}
-
-FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-  if (this != &other) {
-    unmap();
-    read_ = std::move(other.read_);
-    mapped_ = std::exchange(other.mapped_, nullptr);
-    mapped_size_ = std::exchange(other.mapped_size_, 0);
-  }
-  return *this;
-}
-
-FileBytes::~FileBytes() { unmap(); }
-
-void FileBytes::unmap() {
-  if (mapped_) ::munmap(const_cast<std::uint8_t*>(mapped_), mapped_size_);
-  mapped_ = nullptr;
-  mapped_size_ = 0;
+  if (!make_room(bytes, size) || read_into(file.fd, bytes, start.size()) != size) return std::nullopt;
+  // A read that meets a cut made meanwhile may give zeros for bytes the file
+  // held, at full length, so the file must be as it was when the read began.
+  struct stat after {};
+  if (::fstat(file.fd, &after) != 0 || !same_version(info, after)) return std::nullopt;
+  return bytes;
 }

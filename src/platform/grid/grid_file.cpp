@@ -1,32 +1,28 @@
 #include "platform/grid/grid_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <array>
+#include <optional>
 
 #include "platform/grid/file_bytes.h"
-#include "platform/runtime/code_page.h"
+#include "platform/grid/grid_file_layout.h"
+#include "platform/runtime/write_file.h"
+
+bool grid_save_to_file(GridModel& grid, const std::filesystem::path& path) {
+  grid.clear_selection_and_focus();
+  return write_file(path, grid_save_to_bytes(grid));
+}
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+// The format's mark as the file's first bytes (little-endian), so that a file
+// of another kind is refused before the rest of it is read.
+constexpr std::array<std::uint8_t, 4> grid_file_start = {
+    grid_file_magic & 0xFF, (grid_file_magic >> 8) & 0xFF, (grid_file_magic >> 16) & 0xFF,
+    grid_file_magic >> 24};
 
 }  // namespace
 
-bool grid_save_to_file(GridModel& grid, const GbkText& path) {
-  grid.clear_selection_and_focus();
-  if (path.empty()) return false;
-  FileHandle file(std::fopen(gbk_to_utf8(path).c_str(), "wb"));
-  if (!file) return false;
-  const ByteSet bytes = grid_save_to_bytes(grid);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  return std::fclose(file.release()) == 0 && written;
-}
-
-bool grid_load_from_file(GridModel& grid, const GbkText& path) {
-  if (path.empty()) return false;
-  const std::optional<FileBytes> file = FileBytes::open(gbk_to_utf8(path));
-  return file && grid_load_from_bytes(grid, file->bytes());
+bool grid_load_from_file(GridModel& grid, const std::filesystem::path& path) {
+  const std::optional<ByteSet> bytes = read_file_bytes(path, grid_file_start);
+  return bytes && grid_load_from_bytes(grid, *bytes);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
 #include "platform/grid/grid_model.h"
 #include "platform/runtime/byte_set.h"
-#include "platform/runtime/gbk_text.h"
 
 // The advanced grid's own file format, "EGRD". Written as version 6; versions
-// 1 to 6 are read. Paths are GbkText like every text inside the system and are
-// turned into file-system (UTF-8) names here.
+// 1 to 6 are read. Paths are the file system's own names, never GBK texts.
 
 inline constexpr std::int32_t grid_file_version = 6;
 inline constexpr std::size_t grid_file_minimum_size = 540;  // shorter files are refused
@@ -23,11 +22,11 @@ ByteSet grid_save_to_bytes(const GridModel& grid);
 bool grid_load_from_bytes(GridModel& grid, std::span<const std::uint8_t> bytes);
 
 // Clears the grid's selection and focus cell, then writes the file, creating
-// it or replacing its contents. False when it cannot be opened (nothing is
-// written) or a write fails (the file holds what was written).
-bool grid_save_to_file(GridModel& grid, const GbkText& path);
+// it or replacing it (write_file). False when it cannot be written; a file of
+// that name keeps what it held, and no other file is left behind.
+bool grid_save_to_file(GridModel& grid, const std::filesystem::path& path);
 
 // Loads the file as grid_load_from_bytes does. False (grid unchanged) when the
 // path is empty, the file cannot be opened or is no regular file, or its
 // contents are refused or fail.
-bool grid_load_from_file(GridModel& grid, const GbkText& path);
+bool grid_load_from_file(GridModel& grid, const std::filesystem::path& path);

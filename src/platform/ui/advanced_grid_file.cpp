@@ -3,7 +3,7 @@
 #include "platform/grid/grid_file.h"
 #include "platform/ui/advanced_grid.h"
 
-bool grid_save_to_file(AdvancedGrid& grid, const GbkText& path) {
+bool grid_save_to_file(AdvancedGrid& grid, const std::filesystem::path& path) {
   grid.clearSelection();
   grid.setCurrentIndex({});
   bool saved = false;
@@ -11,7 +11,7 @@ bool grid_save_to_file(AdvancedGrid& grid, const GbkText& path) {
   return saved;
 }
 
-bool grid_load_from_file(AdvancedGrid& grid, const GbkText& path) {
+bool grid_load_from_file(AdvancedGrid& grid, const std::filesystem::path& path) {
   // What a load keeps of the grid; a copy of all its cells would cost as much
   // as the load itself when the grid is large.
   GridModel loaded = grid.grid().emptied();

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/runtime/code_page.h"
+#include "platform/ui/native_path.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void set_filters(QFileDialog& dialog, const std::vector<GbkText>& filters, int f
 
 bool open_file_dialog(OptionalArg<QWidget*> owner, std::uint32_t flags, const GbkText& title,
                       const std::vector<GbkText>& filters, OptionalArg<int> filter_index,
-                      const OptionalArg<GbkText>& initial_folder, GbkText& result_path) {
+                      const OptionalArg<GbkText>& initial_folder, std::filesystem::path& result_path) {
   result_path.clear();
   QFileDialog dialog(owner.value_or(nullptr), qt_text(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -41,15 +42,16 @@ bool open_file_dialog(OptionalArg<QWidget*> owner, std::uint32_t flags, const Gb
   if (initial_folder.given && !initial_folder.value.empty())
     dialog.setDirectory(qt_text(initial_folder.value));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  GbkText chosen = utf8_to_gbk(dialog.selectedFiles().constFirst().toStdString());
-  if (chosen.size() > open_file_max_path_bytes) return false;
-  result_path = std::move(chosen);
+  const QString chosen = dialog.selectedFiles().constFirst();
+  if (utf8_to_gbk(chosen.toStdString()).size() > open_file_max_path_bytes) return false;
+  result_path = native_path(chosen);
   return true;
 }
 
 bool open_file_dialog_defaults(OptionalArg<QWidget*> owner, const GbkText& title,
                                const std::vector<GbkText>& filters, OptionalArg<int> filter_index,
-                               const OptionalArg<GbkText>& initial_folder, GbkText& result_path) {
+                               const OptionalArg<GbkText>& initial_folder,
+                               std::filesystem::path& result_path) {
   owner.given = true;
   filter_index.given = true;
   OptionalArg<GbkText> folder = initial_folder;

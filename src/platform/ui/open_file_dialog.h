@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "platform/runtime/gbk_text.h"
@@ -25,14 +26,16 @@ inline constexpr std::size_t open_file_max_path_bytes = 253;
 // an empty list shows every file. filter_index picks the first one shown,
 // counted from 1 (1 when not given); 0 shows the first. An empty or not given
 // initial folder leaves the choice to the platform. True when a file was
-// chosen: result_path holds its full path. Otherwise (cancelled, or a path
-// longer than open_file_max_path_bytes) false with result_path empty.
+// chosen: result_path holds its full path as the file system names it (only
+// its length is taken in GBK). Otherwise (cancelled, or a path longer than
+// open_file_max_path_bytes) false with result_path empty.
 bool open_file_dialog(OptionalArg<QWidget*> owner, std::uint32_t flags, const GbkText& title,
                       const std::vector<GbkText>& filters, OptionalArg<int> filter_index,
-                      const OptionalArg<GbkText>& initial_folder, GbkText& result_path);
+                      const OptionalArg<GbkText>& initial_folder, std::filesystem::path& result_path);
 
 // open_file_dialog with open_file_default_flags, every optional argument
 // passed on as given (so a filter index not given arrives as 0).
 bool open_file_dialog_defaults(OptionalArg<QWidget*> owner, const GbkText& title,
                                const std::vector<GbkText>& filters, OptionalArg<int> filter_index,
-                               const OptionalArg<GbkText>& initial_folder, GbkText& result_path);
+                               const OptionalArg<GbkText>& initial_folder,
+                               std::filesystem::path& result_path);

@@ -2,6 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "platform/runtime/code_page.h"
+#include "platform/ui/native_path.h"
 
-GbkText get_run_directory() { return utf8_to_gbk(QCoreApplication::applicationDirPath().toStdString()); }
+std::filesystem::path get_run_directory() { return native_path(QCoreApplication::applicationDirPath()); }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/gbk_text.h"
+#include <filesystem>
 
-// The folder of the program file, without a trailing separator.
-GbkText get_run_directory();
+// The folder of the program file, without a trailing separator, as the file
+// system names it.
+std::filesystem::path get_run_directory();

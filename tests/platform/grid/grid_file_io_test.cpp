@@ -1,15 +1,33 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/grid/grid_file.h"
 #include "platform/grid/page_grid_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A socket's name in the file system, as a listening program leaves it.
+void make_socket_file(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.native().size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.native().size());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
 
 // A fresh folder for one test, removed at its end.
 class GridFileIo : public ::testing::Test {
@@ -22,21 +40,20 @@ class GridFileIo : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  GbkText path(const std::string& utf8_name) const { return utf8_to_gbk((folder_ / utf8_name).string()); }
-  fs::path native(const std::string& utf8_name) const { return folder_ / utf8_name; }
+  fs::path path(const std::string& utf8_name) const { return folder_ / utf8_name; }
 
   fs::path folder_;
 };
 
-TEST_F(GridFileIo, SaveAndLoadAFileWithAGbkName) {
+TEST_F(GridFileIo, SaveAndLoadAFileWithAChineseName) {
   GridModel grid = page_grid_with(service_items());
   grid.set_selection(GridRange{1, 1, 3, 1});
   grid.set_focus_cell(CellPos{2, 1});
   ASSERT_TRUE(grid_save_to_file(grid, path("备份数据_1.data")));
   EXPECT_FALSE(grid.selection()) << "the save clears the grid's selection";
   EXPECT_FALSE(grid.focus_cell());
-  ASSERT_TRUE(fs::exists(native("备份数据_1.data"))) << "the GBK path names a UTF-8 file";
-  EXPECT_EQ(fs::file_size(native("备份数据_1.data")), grid_save_to_bytes(grid).size());
+  ASSERT_TRUE(fs::exists(path("备份数据_1.data")));
+  EXPECT_EQ(fs::file_size(path("备份数据_1.data")), grid_save_to_bytes(grid).size());
 
   GridModel loaded = page_grid_with(account_items());
   ASSERT_TRUE(grid_load_from_file(loaded, path("备份数据_1.data")));
@@ -49,7 +66,7 @@ TEST_F(GridFileIo, SavingTwiceLeavesOnlyTheSecondFile) {
   GridModel account = page_grid_with(account_items());
   ASSERT_TRUE(grid_save_to_file(service, path("g.data")));
   ASSERT_TRUE(grid_save_to_file(account, path("g.data")));
-  EXPECT_EQ(fs::file_size(native("g.data")), grid_save_to_bytes(account).size());
+  EXPECT_EQ(fs::file_size(path("g.data")), grid_save_to_bytes(account).size());
   GridModel loaded;
   ASSERT_TRUE(grid_load_from_file(loaded, path("g.data")));
   EXPECT_EQ(loaded.row_count(), 7);
@@ -58,15 +75,40 @@ TEST_F(GridFileIo, SavingTwiceLeavesOnlyTheSecondFile) {
 TEST_F(GridFileIo, SaveIntoAMissingFolderWritesNothing) {
   GridModel grid = page_grid_with(service_items());
   EXPECT_FALSE(grid_save_to_file(grid, path("missing/g.data")));
-  EXPECT_FALSE(fs::exists(native("missing")));
+  EXPECT_FALSE(fs::exists(path("missing")));
   EXPECT_FALSE(grid_save_to_file(grid, ""));
 }
 
+// A save that fails part-way (the process may not grow a file past 1000 bytes
+// here, as on a nearly full disk) leaves the earlier backup whole and nothing
+// else behind.
+TEST_F(GridFileIo, AFailedSaveLeavesTheEarlierFileAndNoOther) {
+  GridModel account = page_grid_with(account_items());
+  ASSERT_TRUE(grid_save_to_file(account, path("g.data")));
+  const std::uintmax_t size = fs::file_size(path("g.data"));
+  GridModel service = page_grid_with(service_items());
+  {
+    const FileSizeLimit limit(1000);
+    EXPECT_FALSE(grid_save_to_file(service, path("g.data")));
+    EXPECT_FALSE(grid_save_to_file(service, path("new.data")));
+  }
+  EXPECT_EQ(fs::file_size(path("g.data")), size);
+  GridModel loaded;
+  ASSERT_TRUE(grid_load_from_file(loaded, path("g.data")));
+  EXPECT_EQ(loaded.row_count(), 7);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// Anything but a regular file is refused at once: opening a pipe that nobody
+// writes to would wait for ever, and a device may never end.
 TEST_F(GridFileIo, LoadsThatCannotStartLeaveTheGrid) {
-  fs::create_directories(native("folder"));
-  std::ofstream(native("short.data")) << "EGRD";
-  const GbkText paths[] = {"", path("none.data"), path("folder"), path("short.data"), "/dev/zero"};
-  for (const GbkText& file : paths) {
+  fs::create_directories(path("folder"));
+  std::ofstream(path("short.data")) << "EGRD";
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  make_socket_file(path("socket"));
+  const fs::path paths[] = {"",           path("none.data"), path("folder"), path("short.data"),
+                            path("pipe"), path("socket"),    "/dev/zero",    "/dev/null"};
+  for (const fs::path& file : paths) {
     GridModel grid = page_grid_with(service_items());
     const GridModel before = grid;
     EXPECT_FALSE(grid_load_from_file(grid, file)) << file;
@@ -74,12 +116,12 @@ TEST_F(GridFileIo, LoadsThatCannotStartLeaveTheGrid) {
   }
 }
 
-// A gigabyte file (sparse, so it costs no disk) is mapped, not read: a bad
-// header is refused at once, and a good one with nothing in it loads an empty grid.
-TEST_F(GridFileIo, AGigabyteFileIsNotReadIntoMemory) {
-  const fs::path zeros = native("zeros.data");
+// A large file (sparse, so it costs no disk): a bad header is refused, and a
+// good one with nothing in it loads an empty grid.
+TEST_F(GridFileIo, ALargeFileLoadsLikeASmallOne) {
+  const fs::path zeros = path("zeros.data");
   std::ofstream(zeros).close();
-  fs::resize_file(zeros, std::uintmax_t{1} << 30);
+  fs::resize_file(zeros, std::uintmax_t{64} << 20);
   GridModel grid = page_grid_with(service_items());
   EXPECT_FALSE(grid_load_from_file(grid, path("zeros.data")));
   EXPECT_EQ(grid.row_count(), 11);

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/runtime/code_page.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,26 +20,25 @@ class EnsureDirectoryExists : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  GbkText gbk_path(const std::string& utf8_tail) const { return utf8_to_gbk((root / utf8_tail).string()); }
-
   fs::path root;
 };
 
-TEST_F(EnsureDirectoryExists, MakesEveryMissingFolderOfAGbkPath) {
-  const std::string tail = "备份/PC澜舟充值中心/20260305_090702";
-  EXPECT_TRUE(ensure_directory_exists(gbk_path(tail) + "/"));
+// Names that GBK cannot hold (an emoji) are made as they are.
+TEST_F(EnsureDirectoryExists, MakesEveryMissingFolderOfThePath) {
+  const std::string tail = "prog😀Ω/备份/PC澜舟充值中心/20260305_090702";
+  EXPECT_TRUE(ensure_directory_exists(root / tail / ""));
   EXPECT_TRUE(fs::is_directory(root / tail));
   // Without the trailing separator the last part is made all the same; an
   // existing path is fine.
-  EXPECT_TRUE(ensure_directory_exists(gbk_path(tail + "/下一层")));
+  EXPECT_TRUE(ensure_directory_exists(root / tail / "下一层"));
   EXPECT_TRUE(fs::is_directory(root / tail / "下一层"));
-  EXPECT_TRUE(ensure_directory_exists(gbk_path(tail)));
+  EXPECT_TRUE(ensure_directory_exists(root / tail));
 }
 
 TEST_F(EnsureDirectoryExists, FalseWhenAPartIsAFileOrThePathIsEmpty) {
   std::ofstream(root / "a_file") << "x";
-  EXPECT_FALSE(ensure_directory_exists(gbk_path("a_file")));
-  EXPECT_FALSE(ensure_directory_exists(gbk_path("a_file/below/")));
+  EXPECT_FALSE(ensure_directory_exists(root / "a_file"));
+  EXPECT_FALSE(ensure_directory_exists(root / "a_file/below/"));
   EXPECT_FALSE(fs::exists(root / "a_file/below"));
   EXPECT_FALSE(ensure_directory_exists(""));
 }

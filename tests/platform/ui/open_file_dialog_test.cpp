@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/file_dialog_answer.h"
@@ -41,7 +42,7 @@ class OpenFileDialog : public ::testing::Test {
 
   // Runs the dialog with the default flags, answering it with answer; the
   // dialog's looks are kept for the checks.
-  bool run(const std::function<void(QFileDialog&)>& answer, GbkText& path,
+  bool run(const std::function<void(QFileDialog&)>& answer, std::filesystem::path& path,
            const std::vector<GbkText>& filters = {}, OptionalArg<int> filter_index = {},
            const OptionalArg<GbkText>& initial_folder = {}) {
     ModalAnswerer answerer([&](QWidget& modal) {
@@ -76,11 +77,14 @@ class OpenFileDialog : public ::testing::Test {
   QWidget owner;
 };
 
-TEST_F(OpenFileDialog, GivesTheChosenFilesFullPathInGbk) {
-  const QString chosen = make_file(QStringLiteral("备份/PC澜舟充值中心/备份数据_1.data"));
-  GbkText path = "left over";
+// The path as the file system names it, even where GBK has no form for a
+// character of it.
+TEST_F(OpenFileDialog, GivesTheChosenFilesFullNativePath) {
+  const QString chosen = make_file(QStringLiteral("prog😀Ω/备份/PC澜舟充值中心/备份数据_1.data"));
+  std::filesystem::path path = "left over";
   ASSERT_TRUE(run([&](QFileDialog& dialog) { choose_in_file_dialog(dialog, chosen); }, path));
-  EXPECT_EQ(path, utf8_to_gbk(chosen.toStdString()));
+  EXPECT_EQ(path, std::filesystem::path(chosen.toStdString()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
   EXPECT_EQ(seen.title, QStringLiteral("请选择文件"));
   EXPECT_EQ(seen.parent, &owner);
   EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
@@ -93,9 +97,9 @@ TEST_F(OpenFileDialog, GivesTheChosenFilesFullPathInGbk) {
 TEST_F(OpenFileDialog, CancelOrAPathBeyond253BytesIsNoChoice) {
   const QString longest = file_with_path_length(253);
   const QString too_long = file_with_path_length(254);
-  GbkText path;
+  std::filesystem::path path;
   ASSERT_TRUE(run([&](QFileDialog& dialog) { choose_in_file_dialog(dialog, longest); }, path));
-  EXPECT_EQ(path, longest.toStdString());
+  EXPECT_EQ(path, std::filesystem::path(longest.toStdString()));
 
   const struct {
     const char* name;
@@ -107,14 +111,14 @@ TEST_F(OpenFileDialog, CancelOrAPathBeyond253BytesIsNoChoice) {
   for (const auto& c : cases) {
     path = "left over";
     EXPECT_FALSE(run(c.answer, path)) << c.name;
-    EXPECT_EQ(path, "") << c.name;
+    EXPECT_TRUE(path.empty()) << c.name;
   }
 }
 
 TEST_F(OpenFileDialog, FiltersPairDescriptionsWithPatternsAndStartInTheGivenFolder) {
   const QString inner = QFileInfo(make_file(QStringLiteral("inner/x.png"))).absolutePath();
   const std::vector<GbkText> filters = {utf8_to_gbk("图片"), "*.png;*.jpg", utf8_to_gbk("全部"), "*.*"};
-  GbkText path;
+  std::filesystem::path path;
   run([](QFileDialog& dialog) { dialog.reject(); }, path, filters, 2, utf8_to_gbk(inner.toStdString()));
   EXPECT_EQ(seen.name_filters,
             (QStringList{QStringLiteral("图片 (*.png *.jpg)"), QStringLiteral("全部 (*.*)")}));
