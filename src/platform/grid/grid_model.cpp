@@ -147,8 +147,8 @@ bool GridModel::for_each_in_range(const GridRange& range, Change change) {
 
 bool GridModel::set_alignment(const GridRange& range, int alignment) {
   static constexpr std::int32_t horizontal[] = {format_left, format_center, format_right};
-  if (alignment < 1 || alignment > 3) return false;
-  const std::int32_t flag = horizontal[alignment - 1];
+  if (alignment < grid_align_left || alignment > grid_align_right) return false;
+  const std::int32_t flag = horizontal[alignment - grid_align_left];
   return for_each_in_range(range, [flag](GridCell& target) {
     const std::int32_t kept = target.format & ~(format_center | format_right | format_bottom);
     target.format = kept | flag | format_vertical_center;

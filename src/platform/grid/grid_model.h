@@ -50,6 +50,11 @@ struct MergedRange {
   bool operator==(const MergedRange&) const = default;
 };
 
+// The alignments of the grid's alignment command, as its callers number them.
+inline constexpr int grid_align_left = 1;
+inline constexpr int grid_align_center = 2;
+inline constexpr int grid_align_right = 3;
+
 // A record of one of the two further lists; only carried, never interpreted.
 using FurtherRecord = std::array<std::int32_t, 4>;
 
@@ -112,8 +117,8 @@ class GridModel {
   // row and column; nothing changes (result false) when the range is then
   // empty or lies outside the grid.
   std::optional<GridRange> cut_range(const GridRange& range) const;
-  // Alignment 1 left, 2 centred, 3 right: sets the horizontal flag, centres
-  // vertically and keeps the other format flags. Other values change nothing.
+  // Alignment grid_align_left, _center or _right: sets the horizontal flag,
+  // centres vertically and keeps the other format flags. Other values change nothing.
   bool set_alignment(const GridRange& range, int alignment);
   // Sets or clears the read-only mark.
   bool set_read_only(const GridRange& range, bool read_only);

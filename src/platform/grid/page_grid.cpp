@@ -2,12 +2,6 @@
 
 #include "platform/runtime/code_page.h"
 
-namespace {
-
-constexpr int align_center = 2;
-
-}  // namespace
-
 GridModel page_grid_definition() {
   GridModel grid;
   grid.set_default_row_height(24);
@@ -35,5 +29,5 @@ void fill_page_grid(GridModel& grid, std::span<const ItemRow> items) {
   grid.set_column_width(1, 160);
   int row = 1;
   for (const ItemRow& item : items) add_grid_item_row(grid, row++, item.key, item.content);
-  grid.set_alignment({0, 0, grid.row_count(), grid.column_count()}, align_center);
+  grid.set_alignment({0, 0, grid.row_count(), grid.column_count()}, grid_align_center);
 }

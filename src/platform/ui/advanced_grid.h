@@ -52,7 +52,7 @@ GbkText grid_get_cell_data(const AdvancedGrid& grid, int row, int column);
 bool grid_set_column_width(AdvancedGrid& grid, int column, int width);
 // Both act on (row1, column1)..(row2, column2), with row2 and column2 first cut
 // down to the last row and column; an empty or outside range changes nothing.
-// Alignment 1 left, 2 centred, 3 right.
+// Alignment grid_align_left, _center or _right.
 bool grid_set_alignment(AdvancedGrid& grid, int row1, int column1, int row2, int column2, int alignment);
 bool grid_set_read_only(AdvancedGrid& grid, int row1, int column1, int row2, int column2, bool read_only);
 int grid_row_count(const AdvancedGrid& grid);

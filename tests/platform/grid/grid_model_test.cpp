@@ -124,12 +124,13 @@ TEST(GridModel, RangesAreCutToTheGrid) {
 TEST(GridModel, AlignmentSetsHorizontalFlagAndCentresVertically) {
   GridModel grid = grid_of(2, 2);
   grid.cell(1, 1)->format = format_word_break | format_bottom | format_right;
-  ASSERT_TRUE(grid.set_alignment({0, 0, 9, 9}, 2));
+  ASSERT_TRUE(grid.set_alignment({0, 0, 9, 9}, grid_align_center));
   EXPECT_EQ(grid.cell(0, 0)->format, 0x825);
   EXPECT_EQ(grid.cell(1, 1)->format, format_word_break | format_vertical_center | format_center);
-  ASSERT_TRUE(grid.set_alignment({1, 1, 1, 1}, 3));
+  ASSERT_TRUE(grid.set_alignment({1, 1, 1, 1}, grid_align_right));
   EXPECT_EQ(grid.cell(1, 1)->format, format_word_break | format_vertical_center | format_right);
-  EXPECT_FALSE(grid.set_alignment({0, 0, 1, 1}, 7));
+  EXPECT_FALSE(grid.set_alignment({0, 0, 1, 1}, grid_align_right + 1));
+  EXPECT_FALSE(grid.set_alignment({0, 0, 1, 1}, grid_align_left - 1));
   EXPECT_EQ(grid.cell(0, 0)->format, 0x825);
 }
 

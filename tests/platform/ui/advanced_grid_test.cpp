@@ -118,7 +118,7 @@ TEST_F(AdvancedGridTest, CommandsActOnTheModelWithRangesCutToTheGrid) {
   // (5, 0)..(2, 0) is empty; (1, 0)..(9, 9) is cut to the grid.
   EXPECT_FALSE(grid_set_read_only(*grid, 5, 0, 2, 0, true));
   EXPECT_EQ(grid->grid().cell(5, 0)->state & cell_read_only, 0);
-  EXPECT_TRUE(grid_set_alignment(*grid, 1, 0, 9, 9, 3));
+  EXPECT_TRUE(grid_set_alignment(*grid, 1, 0, 9, 9, grid_align_right));
   EXPECT_EQ(grid->grid().cell(5, 1)->format & 0x3, 0x2);
 
   EXPECT_TRUE(grid_set_column_width(*grid, 1, 120));
