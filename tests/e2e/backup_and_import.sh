@@ -35,23 +35,9 @@ account_file=${files[0]}
 backup_folders=$(find "$work" -type d -name 备份)
 [ "$backup_folders" = "$run/备份" ] || fail "backup folders: $backup_folders"
 
-# 服务开通, then its 导入 and the dialog "请选择文件": the path pasted into its
-# file name box (typing CJK through xdotool drops characters now and then).
+# 服务开通, then its 导入 of the account page's file through the dialog "请选择文件".
 tab_at 30
-import_button
-dialog=$(find_window "请选择文件")
-sleep 0.5
-screenshot "$work/dialog.png"
-printf '%s' "$account_file" | xclip -selection clipboard
-xdotool key ctrl+v
-sleep 0.3
-screenshot "$work/dialog_typed.png"
-xdotool key Return
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 && fail "the open-file dialog stayed open"
+import_file "$account_file"
 sleep 0.5
 screenshot "$work/imported.png"
 

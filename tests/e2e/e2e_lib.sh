@@ -115,6 +115,27 @@ preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
 save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
 import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
 
+# import_file <path>: the current page's "导入", the path pasted into the
+# dialog's file name box (typing CJK through xdotool drops characters now and
+# then), Return, and a wait until the dialog has gone. Keeps screenshots of
+# the dialog as $work/dialog.png and $work/dialog_typed.png.
+import_file() {
+  import_button
+  find_window "请选择文件" >/dev/null
+  sleep 0.5
+  screenshot "$work/dialog.png"
+  printf '%s' "$1" | xclip -selection clipboard
+  xdotool key ctrl+v
+  sleep 0.3
+  screenshot "$work/dialog_typed.png"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the open-file dialog stayed open"
+}
+
 # start_program_copy <program> <work dir> [folder name]: starts a copy of the
 # program from $work/run, or $work/<folder name>, (set as run), since its
 # backups go beside the program file, and finds its main window (sets main,

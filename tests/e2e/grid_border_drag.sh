@@ -2,12 +2,13 @@
 # Drags the border between the service grid's two columns in its header row
 # 40 pixels to the right, then backs the grid up with "保存": the backup holds
 # the widths 120 and 160 instead of 80 and 160. A drag in a content row below
-# moves nothing.
+# moves nothing. Then imports a copy of that backup whose settings forbid
+# resizing: the same drag leaves the widths as they are.
 set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool import convert od
+need xdotool xclip import convert od
 
 # The column widths of a grid file of R rows: C int32 after the 12-byte
 # header, the 464-byte settings block and the R row heights.
@@ -49,7 +50,22 @@ backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
 widths=$(column_widths_in "$backup")
 [ "$widths" = "120 160" ] || fail "the backup holds the column widths $widths, expected 120 160"
 
+# The two resize options are the int32s at 44 and 48 of the settings block.
+locked="$work/locked.data"
+cp "$backup" "$locked"
+printf '\0\0\0\0\0\0\0\0' | dd of="$locked" bs=1 seek=$((12 + 44)) conv=notrunc status=none
+import_file "$locked"
+sleep 1.1
+drag_in_window 750 53 790
+save_button
+wait_for_message "the second backup message"
+close_message locked_backup_message
+second=$(find "$run/备份" -name "备份数据_1.data" -newer "$backup" | head -n 1)
+[ -n "$second" ] || fail "no second backup file"
+widths=$(column_widths_in "$second")
+[ "$widths" = "120 160" ] || fail "after a drag in a grid that forbids it, the widths are $widths"
+
 click_at 72 24
 wait_for_exit
 [ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
-echo "PASS: a dragged column border reaches the backup"
+echo "PASS: a dragged column border reaches the backup; a file that forbids resizing keeps its borders"
