@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int max_redirects = 10;
-
 GbkText without_fragment(const GbkText& link) { return link.substr(0, link.find('#')); }
 
 bool add_request_headers(CurlHeaderList& headers) {

@@ -1,6 +1,7 @@
 #include "web/http_winhttp.h"
 
 #include "web/regex_object.h"
+#include "web/request_method.h"
 #include "web/winhttp_failure.h"
 #include "web/winhttp_header_block.h"
 #include "web/winhttp_response.h"
@@ -11,11 +12,11 @@ namespace {
 
 const char* verb_of(int method) {
   switch (method) {
-    case 1:
+    case request_method_post:
       return "POST";
-    case 2:
+    case request_method_head:
       return "HEAD";
-    case 3:
+    case request_method_put:
       return "PUT";
     default:
       return "GET";

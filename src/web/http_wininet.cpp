@@ -222,7 +222,7 @@ void WinInetTransfer::follow_chain() {
     curl_.perform();
     const std::string next = next_hop();
     if (next.empty()) return;
-    if (hop == wininet_redirect_limit || !may_redirect(url_, next)) {
+    if (hop == max_redirects || !may_redirect(url_, next)) {
       received_.body.clear();
       return;
     }

@@ -5,6 +5,9 @@
 // When the HTTP clients follow a redirect, and how the method changes on the
 // way. All three clients take the same rule.
 
+// Redirects a call follows before it gives up, as the platforms do.
+inline constexpr int max_redirects = 10;
+
 // 301, 302, 303, 307 and 308 are followed when they carry a Location.
 bool is_followed_redirect(int status);
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
 #include "platform/runtime/optional_arg.h"
+#include "web/request_method.h"
 
 // The optional arguments of http_request_winhttp, in their fixed order. An
 // omitted input reads as 0, false or the empty text, except merge_received,
@@ -11,7 +12,7 @@
 // list); an omitted output is written to a variable nobody reads. Only the
 // given-flags of cookies and merge_received change what the call does.
 struct WinHttpRequestOptions {
-  OptionalArg<int> method;                 // 0 GET, 1 POST, 2 HEAD, 3 PUT, anything else GET
+  OptionalArg<int> method;                 // request_method_*; anything else GET
   OptionalArg<GbkText> body_text;          // sent as the body with every method
   OptionalArg<GbkText*> cookies;           // in/out: items name=value joined by "; "
   OptionalArg<GbkText*> received_cookies;  // out

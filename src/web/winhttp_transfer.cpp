@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int max_redirects = 10;
 // Large reads keep a big body from costing one callback per 16 KB.
 constexpr long receive_buffer_size = 512L << 10;
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
 #include "platform/runtime/optional_arg.h"
+#include "web/request_method.h"
 
 // The optional arguments of http_request_wininet, in their fixed order. An
 // omitted option acts as its empty or zero value, except merge_cookies, which
@@ -17,7 +18,7 @@
 // it turns the client's own cookie handling off and enables the merge) and that
 // of merge_cookies.
 struct WinInetRequestOptions {
-  OptionalArg<int> method;                 // 0 GET, 1 POST, 2 HEAD; any other value GET
+  OptionalArg<int> method;                 // request_method_get, _post or _head; else GET
   OptionalArg<GbkText> body_text;          // the body when body_bytes is empty and the method is not GET
   OptionalArg<GbkText*> cookies;           // in/out: sent in a Cookie line; receives the merged list
   OptionalArg<GbkText*> received_cookies;  // out: name=value of each Set-Cookie line, "; " between
@@ -49,5 +50,3 @@ inline constexpr std::size_t wininet_header_buffer_size = 5000;
 // The client sets no time-outs of its own; this stands for the platform's
 // default: the longest wait for a connection or for the next byte.
 inline constexpr std::chrono::seconds wininet_idle_timeout{60};
-// Redirects followed before giving up, as the platform does.
-inline constexpr long wininet_redirect_limit = 10;

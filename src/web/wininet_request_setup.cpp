@@ -2,14 +2,15 @@
 
 #include "platform/runtime/text_commands.h"
 #include "web/header_value.h"
+#include "web/request_method.h"
 #include "web/text_between.h"
 #include "web/wire_escape.h"
 
 std::string_view wininet_verb(const OptionalArg<int>& method) {
   switch (method.value) {
-    case 1:
+    case request_method_post:
       return "POST";
-    case 2:
+    case request_method_head:
       return "HEAD";
     default:
       return "GET";

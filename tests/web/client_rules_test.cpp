@@ -8,6 +8,7 @@
 
 #include "client_answers.h"
 #include "support/loopback_server.h"
+#include "web/redirect_rule.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST(ClientRules, LinksWithUserInformationAreRefused) {
   EXPECT_TRUE(redirected.wininet.empty());
   EXPECT_TRUE(redirected.read_file.empty());
   for (const RecordedRequest& request : server.requests()) EXPECT_EQ(request.target, "/in");
+}
+
+// A chain that never ends: each client follows max_redirects hops, asks no
+// further and gives up without a body.
+TEST(ClientRules, EachClientGivesUpAfterTheSameNumberOfRedirects) {
+  LoopbackServer server([](const RecordedRequest& request) {
+    Response again = Response::redirect("HTTP/1.1 302 Found",
+                                        "/" + std::to_string(std::stoi(request.target.substr(1)) + 1));
+    again.body = "hop";
+    return again;
+  });
+  const ClientAnswers answers(server.url("/0"));
+  EXPECT_EQ(answers.winhttp_text, "");
+  EXPECT_TRUE(answers.wininet.empty());
+  EXPECT_TRUE(answers.read_file.empty());
+  std::vector<int> asks(max_redirects + 2, 0);
+  for (const RecordedRequest& request : server.requests()) ++asks.at(std::stoi(request.target.substr(1)));
+  std::vector<int> expected(max_redirects + 2, 3);  // every hop asked by each client ...
+  expected.back() = 0;                              // ... and not one more
+  EXPECT_EQ(asks, expected);
 }
 
 // Sets proxy variables for the life of the scope, then removes them again.

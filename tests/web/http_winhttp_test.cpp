@@ -6,6 +6,7 @@
 
 #include "support/loopback_server.h"
 #include "web/curl_handle.h"
+#include "web/redirect_rule.h"
 #include "winhttp_test_call.h"
 
 namespace {
@@ -80,11 +81,16 @@ TEST(HttpWinHttp, SendsTheVerbOfEachMethodWithTheBody) {
     std::string request_line;
     std::optional<std::string> content_length;
   } cases[] = {
-      {{}, "", "GET / HTTP/1.1", std::nullopt}, {0, "", "GET / HTTP/1.1", std::nullopt},
-      {9, "", "GET / HTTP/1.1", std::nullopt},  {-1, "", "GET / HTTP/1.1", std::nullopt},
-      {1, "a=1&b=2", "POST / HTTP/1.1", "7"},   {1, "", "POST / HTTP/1.1", "0"},
-      {2, "", "HEAD / HTTP/1.1", std::nullopt}, {3, "put", "PUT / HTTP/1.1", "3"},
-      {0, "with get", "GET / HTTP/1.1", "8"},   {2, "with head", "HEAD / HTTP/1.1", "9"},
+      {{}, "", "GET / HTTP/1.1", std::nullopt},
+      {request_method_get, "", "GET / HTTP/1.1", std::nullopt},
+      {9, "", "GET / HTTP/1.1", std::nullopt},
+      {-1, "", "GET / HTTP/1.1", std::nullopt},
+      {request_method_post, "a=1&b=2", "POST / HTTP/1.1", "7"},
+      {request_method_post, "", "POST / HTTP/1.1", "0"},
+      {request_method_head, "", "HEAD / HTTP/1.1", std::nullopt},
+      {request_method_put, "put", "PUT / HTTP/1.1", "3"},
+      {request_method_get, "with get", "GET / HTTP/1.1", "8"},
+      {request_method_head, "with head", "HEAD / HTTP/1.1", "9"},
   };
   for (const auto& c : cases) {
     WinHttpTestCall call;
@@ -104,7 +110,7 @@ TEST(HttpWinHttp, SendsTheVerbOfEachMethodWithTheBody) {
 TEST(HttpWinHttp, SendsALargeBodyWithoutWaitingForContinue) {
   LoopbackServer server(always(ok()));
   WinHttpTestCall call;
-  call.options.method = 1;
+  call.options.method = request_method_post;
   call.options.body_text = std::string(3 << 20, 'b');
   EXPECT_EQ(call.run(server.url("/")), "ok");
   const auto request = only_request(server);
@@ -226,7 +232,7 @@ TEST(HttpWinHttp, FollowsRedirectsUnlessTold) {
     return ok("landed " + request.method);
   });
   WinHttpTestCall follow;
-  follow.options.method = 1;
+  follow.options.method = request_method_post;
   follow.options.body_text = GbkText("k=v");
   EXPECT_EQ(follow.run(server.url("/from")), "landed GET");  // POST becomes GET on 302
   EXPECT_EQ(follow.status_text, "200 OK");
@@ -241,7 +247,7 @@ TEST(HttpWinHttp, FollowsRedirectsUnlessTold) {
   EXPECT_EQ(server.request_count(), 3u);
 
   WinHttpTestCall head;  // each answer to HEAD ends with its head, the redirect's too
-  head.options.method = 2;
+  head.options.method = request_method_head;
   head.options.body_text = GbkText("h");
   EXPECT_EQ(head.run(server.url("/from")), "");
   EXPECT_EQ(head.status_text, "200 OK");
@@ -262,12 +268,12 @@ TEST(HttpWinHttp, NeverFollowsFromHttpsDownToHttp) {
   EXPECT_EQ(plain.request_count(), 0u);
 }
 
-TEST(HttpWinHttp, GivesUpAfterTenRedirects) {
+TEST(HttpWinHttp, GivesUpAfterTheRedirectLimit) {
   LoopbackServer server(always(Response::redirect("HTTP/1.1 302 Found", "/again")));
   WinHttpTestCall call;
   EXPECT_EQ(call.run(server.url("/")), "");
   EXPECT_EQ(utf8(call.status_text), "712 服务器未响应!");
-  EXPECT_EQ(server.request_count(), 11u);
+  EXPECT_EQ(server.request_count(), std::size_t{max_redirects} + 1);
 }
 
 TEST(HttpWinHttp, DropsCredentialsWhenARedirectLeavesTheOrigin) {

@@ -161,7 +161,7 @@ TEST_F(HttpWinInet, NoLineCanBeAddedThroughALinkOrAnArgument) {
 
 TEST_F(HttpWinInet, MethodsOutsideTheTableSendGet) {
   LoopbackServer server(always(ok()));
-  for (int method : {7, -1, 0}) {
+  for (int method : {7, -1, request_method_get}) {
     WinInetTestCall call;
     call.options.method = method;
     call.options.body_text = GbkText("ignored");
@@ -176,7 +176,7 @@ TEST_F(HttpWinInet, MethodsOutsideTheTableSendGet) {
 TEST_F(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
   LoopbackServer server(always(ok("posted")));
   WinInetTestCall call;
-  call.options.method = 1;
+  call.options.method = request_method_post;
   call.options.body_text = GbkText("a=1");
   EXPECT_EQ(call.run(server.url("/form")), "posted");
   const RecordedRequest request = only_request(server);
@@ -191,7 +191,7 @@ TEST_F(HttpWinInet, PostSendsTheBodyTextAndKeepsItsBytes) {
 TEST_F(HttpWinInet, PostPrefersTheBodyBytes) {
   LoopbackServer server(always(ok()));
   WinInetTestCall call;
-  call.options.method = 1;
+  call.options.method = request_method_post;
   call.options.body_text = GbkText("text");
   call.body_bytes = {0x00, 0xFF, 0x01};
   call.run(server.url("/"));
@@ -201,7 +201,7 @@ TEST_F(HttpWinInet, PostPrefersTheBodyBytes) {
 TEST_F(HttpWinInet, PostWithoutAnyBody) {
   LoopbackServer server(always(ok()));
   WinInetRequestOptions options;
-  options.method = 1;
+  options.method = request_method_post;
   EXPECT_EQ(text_of(http_request_wininet(server.url("/"), options)), "ok");
   const RecordedRequest request = only_request(server);
   EXPECT_EQ(request.method, "POST");
@@ -211,7 +211,7 @@ TEST_F(HttpWinInet, PostWithoutAnyBody) {
 TEST_F(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
   LoopbackServer server(always(ok("not sent for HEAD")));
   WinInetTestCall call;
-  call.options.method = 2;
+  call.options.method = request_method_head;
   call.options.body_text = GbkText("h=1");
   EXPECT_EQ(call.run(server.url("/h")), "");
   const RecordedRequest request = only_request(server);
@@ -221,7 +221,7 @@ TEST_F(HttpWinInet, HeadSendsItsBodyAndReadsNone) {
   EXPECT_EQ(call.body_bytes, to_byte_set("h=1"));
 
   WinInetRequestOptions plain;
-  plain.method = 2;
+  plain.method = request_method_head;
   EXPECT_EQ(text_of(http_request_wininet(server.url("/plain"), plain)), "");
   EXPECT_EQ(server.requests().back().request_line, "HEAD /plain HTTP/1.1");
   EXPECT_EQ(server.requests().back().header_count("Content-Length"), 0u);
@@ -480,7 +480,7 @@ TEST_F(HttpWinInet, UnusableUrlTouchesNoOutput) {
     WinInetTestCall call;
     call.extra_headers = "X: 1";
     call.body_bytes = {1};
-    call.options.method = 1;
+    call.options.method = request_method_post;
     call.options.body_text = GbkText("t");
     EXPECT_EQ(call.run(url), "") << url;
     EXPECT_EQ(call.extra_headers, "X: 1");

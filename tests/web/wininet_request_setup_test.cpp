@@ -8,7 +8,13 @@ TEST(WinInetSetup, Verbs) {
   const struct {
     OptionalArg<int> method;
     std::string_view verb;
-  } cases[] = {{{}, "GET"}, {0, "GET"}, {1, "POST"}, {2, "HEAD"}, {3, "GET"}, {7, "GET"}, {-1, "GET"}};
+  } cases[] = {{{}, "GET"},
+               {request_method_get, "GET"},
+               {request_method_post, "POST"},
+               {request_method_head, "HEAD"},
+               {request_method_put, "GET"},  // not one of this client's methods
+               {7, "GET"},
+               {-1, "GET"}};
   for (const auto& c : cases) EXPECT_EQ(wininet_verb(c.method), c.verb) << c.method.value;
 }
 
