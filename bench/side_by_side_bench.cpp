@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,7 +194,7 @@ void check_picture(benchmark::State& state, const std::string& file) {
 
 void ours_grid_to_jpeg(benchmark::State& state) {
   Scene& page = scene();
-  const QString folder = page.folder.path();
+  const std::filesystem::path folder = page.folder.path().toStdString();
   const GbkText name = "ours.jpg";
   for (auto _ : state) {
     compose_purchase_page(page.window, page.page.grid, page.page.services);
