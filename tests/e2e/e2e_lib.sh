@@ -129,7 +129,8 @@ import_file() {
   sleep 0.3
   screenshot "$work/dialog_typed.png"
   xdotool key Return
-  for _ in $(seq 1 50); do
+  # Up to 10 s: a sanitizer build loads the file slowly.
+  for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done

@@ -34,18 +34,7 @@ close_message backup_message
 backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
 [ -n "$backup" ] || fail "no backup file"
 
-import_button
-find_window "请选择文件" >/dev/null
-sleep 0.5
-printf '%s' "$backup" | xclip -selection clipboard
-xdotool key ctrl+v
-sleep 0.3
-xdotool key Return
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 && fail "the open-file dialog stayed open"
+import_file "$backup"
 preview_button
 sleep 0.5
 
