@@ -3,15 +3,8 @@
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/text_commands.h"
 #include "web/com_scope.h"
+#include "web/quote_marker.h"
 #include "web/regex_replacement.h"
-
-namespace {
-
-// "#引号": lets a caller write a double quote inside a pattern that is itself
-// held in quotes.
-constexpr std::string_view quote_marker_text = "#\xD2\xFD\xBA\xC5";
-
-}  // namespace
 
 RegexObject::RegexObject() { com_initialize(); }
 
@@ -37,8 +30,7 @@ bool RegexObject::regex_execute(const GbkText& pattern, const GbkText& subject_t
   matches.reset();
   const RegexSettings settings{!case_sensitive.value_or(false), multiline.value_or(true),
                                global.value_or(true)};
-  const GbkText effective =
-      quote_marker.value_or(false) ? replace_all(pattern, quote_marker_text, "\"") : pattern;
+  const GbkText effective = quote_marker.value_or(false) ? with_marked_quotes(pattern) : pattern;
   auto engine = std::make_shared<const CompiledRegex>(gbk_to_utf16(effective), settings);
   regexp = engine;
   subject = std::make_shared<const std::u16string>(gbk_to_utf16(subject_text));

@@ -1,17 +1,12 @@
 #include "web/text_between.h"
 
 #include "platform/runtime/text_commands.h"
-
-namespace {
-
-constexpr std::string_view quote_marker = "#\xD2\xFD\xBA\xC5";  // "#引号"
-
-}  // namespace
+#include "web/quote_marker.h"
 
 GbkText text_between(std::string_view text, std::string_view left_marker, std::string_view right_marker,
                      OptionalArg<int> start, OptionalArg<bool> ignore_case) {
-  const GbkText left = replace_all(left_marker, quote_marker, "\"");
-  const GbkText right = replace_all(right_marker, quote_marker, "\"");
+  const GbkText left = with_marked_quotes(left_marker);
+  const GbkText right = with_marked_quotes(right_marker);
   const bool fold = ignore_case.value_or(false);
   const int left_at = find_text(text, left, start.value_or(1), fold);
   if (left_at == -1) return GbkText();
