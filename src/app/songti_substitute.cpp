@@ -7,7 +7,7 @@
 #include "platform/ui/chinese_fonts.h"
 
 QString map_songti_to_cjk_font() {
-  const QString family = first_installed_family(chinese_song_families());
+  QString family = first_installed_family(chinese_song_families());
   if (!family.isEmpty()) QFont::insertSubstitution(face_to_qstring(songti_face), family);
   return family;
 }
