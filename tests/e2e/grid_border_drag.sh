@@ -37,6 +37,10 @@ sleep 0.5
 # frame: the border after column 0 (80 wide) is at x 710, the header row
 # spans y 41-64 and the first item row y 65-88.
 drag_in_window 710 77 760
+# A press in a cell makes the view scroll that cell into sight a moment later
+# (after the double-click interval); let that pass, so that the widened key
+# column below does not push the pressed cell out of sight and the view over.
+sleep 1
 drag_in_window 710 53 750
 screenshot "$work/dragged.png"
 # The key column's header face now reaches past the old border, to the new one at 750.
