@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 ByteSet wav_with(std::uint16_t format, std::uint32_t data_size, std::size_t data_present,
                  std::uint16_t bits_per_sample = 16) {
   ByteSet b;
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  // Byte by byte: g++ 12 warns, wrongly, about a range insert into the empty set.
+  auto tag = [&](std::string_view t) {
+    for (const char c : t) b.push_back(static_cast<std::uint8_t>(c));
+  };
   auto u16 = [&](std::uint32_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8));
