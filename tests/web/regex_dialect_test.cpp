@@ -60,8 +60,9 @@ void check_row(const Row& row) {
       MatchList::find(regex, std::make_shared<const std::u16string>(row.subject));
   ASSERT_TRUE(matches.has_value());
   EXPECT_EQ(readable(describe(*matches)), readable(row.expected));
-  if (row.replacement != nullptr)
+  if (row.replacement != nullptr) {
     EXPECT_EQ(readable(replace_matches(*matches, row.replacement)), readable(row.replaced));
+  }
 }
 
 template <std::size_t N>
