@@ -12,6 +12,7 @@
 #include "platform/grid/grid_file.h"
 #include "platform/grid/page_grid_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -32,17 +33,11 @@ void make_socket_file(const fs::path& path) {
 // A fresh folder for one test, removed at its end.
 class GridFileIo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("grid_file_io_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path path(const std::string& utf8_name) const { return folder_ / utf8_name; }
 
-  fs::path folder_;
+  TempFolder temp_{std::string("grid_file_io_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  fs::path folder_ = temp_.path();
 };
 
 TEST_F(GridFileIo, SaveAndLoadAFileWithAChineseName) {

@@ -7,20 +7,16 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class EnsureDirectoryExists : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("ensure_directory_exists_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
-
-  fs::path root;
+  TempFolder temp_{"ensure_directory_exists"};
+  fs::path root = temp_.path();
 };
 
 // Names that GBK cannot hold (an emoji) are made as they are.

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/byte_set.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ namespace fs = std::filesystem;
 
 class WriteFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("write_file_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   static std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -39,7 +33,8 @@ class WriteFile : public ::testing::Test {
     return found;
   }
 
-  fs::path folder;
+  TempFolder temp_{"write_file"};
+  fs::path folder = temp_.path();
 };
 
 const ByteSet old_contents = to_byte_set("old contents");
