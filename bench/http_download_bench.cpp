@@ -11,8 +11,8 @@
 #include <string>
 
 #include "support/loopback_server.h"
-#include "web/http_winhttp.h"
-#include "web/large_buffer.h"
+#include "web/http/http_winhttp.h"
+#include "web/http/large_buffer.h"
 
 extern char** environ;
 

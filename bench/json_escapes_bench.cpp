@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_meter.h"
-#include "web/json_escapes.h"
+#include "web/query/json_escapes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/runtime/code_page.h"
-#include "web/regex_object.h"
+#include "web/regex/regex_object.h"
 
 namespace {
 

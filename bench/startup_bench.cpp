@@ -31,7 +31,7 @@
 #include "platform/ui/picture_box.h"
 #include "process_run.h"
 #include "support/loopback_server.h"
-#include "web/web_content_query.h"
+#include "web/query/web_content_query.h"
 
 namespace {
 

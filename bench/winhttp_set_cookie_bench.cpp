@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/loopback_server.h"
-#include "web/http_winhttp.h"
+#include "web/http/http_winhttp.h"
 
 namespace {
 

@@ -8,10 +8,10 @@ find_package(PkgConfig REQUIRED)
 
 # The project's own libraries, lowest layer first. Every list of them (the
 # benchmarks', the fuzz targets') comes from here.
-set(PM_LIBRARIES platform_runtime platform_grid web platform_ui compose app_lib)
+set(PM_LIBRARIES platform_runtime platform_grid web_text web_regex web_http web_query platform_ui compose app_lib)
 # The names of the project's own targets: a dependency of this form must name
 # one, so that a misspelt name fails here instead of at link time.
-set(PM_OWN_TARGET_PATTERN "^(platform_[a-z_]+|web|compose|app_lib|test_support|page_assets)$")
+set(PM_OWN_TARGET_PATTERN "^(platform_[a-z_]+|web_[a-z_]+|compose|app_lib|test_support|page_assets)$")
 
 # Adds the given sub-folders of the current folder; each must have a CMakeLists.txt.
 function(pm_add_subdirectories)

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "web/cookie_list.h"
-#include "web/text_between.h"
-#include "web/text_list.h"
+#include "web/text/cookie_list.h"
+#include "web/text/text_between.h"
+#include "web/text/text_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/runtime/code_page.h"
-#include "web/ecma_string_literal.h"
-#include "web/json_escapes.h"
+#include "web/query/ecma_string_literal.h"
+#include "web/query/json_escapes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const GbkText answer(reinterpret_cast<const char*>(data), size);

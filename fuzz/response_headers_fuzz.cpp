@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "web/regex_object.h"
-#include "web/set_cookie_header.h"
-#include "web/text_stream_charset.h"
-#include "web/winhttp_response.h"
-#include "web/wininet_request_setup.h"
+#include "web/http/text_stream_charset.h"
+#include "web/http/winhttp_response.h"
+#include "web/http/wininet_request_setup.h"
+#include "web/regex/regex_object.h"
+#include "web/text/set_cookie_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "web/url_parts.h"
+#include "web/text/url_parts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view url(reinterpret_cast<const char*>(data), size);

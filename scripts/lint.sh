@@ -30,9 +30,12 @@ lint_format() {
 
 # Each layer and the folders of src/ it may include from; nothing reaches up.
 declare -A may_include=(
-  [app]="app compose web platform/ui platform/grid platform/runtime"
+  [app]="app compose web/query web/http web/regex web/text platform/ui platform/grid platform/runtime"
   [compose]="compose platform/ui platform/grid platform/runtime"
-  [web]="web platform/runtime"
+  [web/query]="web/query web/http web/regex web/text platform/runtime"
+  [web/http]="web/http web/regex web/text platform/runtime"
+  [web/regex]="web/regex web/text platform/runtime"
+  [web/text]="web/text platform/runtime"
   [platform/ui]="platform/ui platform/grid platform/runtime"
   [platform/grid]="platform/grid platform/runtime"
   [platform/runtime]="platform/runtime"

@@ -4,8 +4,8 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/picture_decoding.h"
 #include "platform/ui/window_layer.h"
-#include "web/http_wininet.h"
-#include "web/web_content_query.h"
+#include "web/http/http_wininet.h"
+#include "web/query/web_content_query.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/window_capture.h"
 #include "platform/ui/window_layer.h"
-#include "web/http_read_file.h"
+#include "web/http/http_read_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/bmp_reader.h"
 #include "platform/ui/window_capture.h"
 #include "support/loopback_server.h"
-#include "web/http_read_file.h"
+#include "web/http/http_read_file.h"
 
 namespace {
 

@@ -1,0 +1,69 @@
+#include "web/http/curl_handle.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex trust_mutex;
+std::string& trusted_pem() {
+  static std::string pem;
+  return pem;
+}
+
+}  // namespace
+
+bool curl_ready() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+CurlEasy::CurlEasy() : handle_(curl_ready() ? curl_easy_init() : nullptr) {}
+
+bool CurlHeaderList::append(const std::string& line) {
+  curl_slist* longer = curl_slist_append(list_.get(), line.c_str());
+  if (longer == nullptr) return false;
+  static_cast<void>(list_.release());  // the longer list now owns every earlier node
+  list_.reset(longer);
+  return true;
+}
+
+std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set) {
+  auto& bytes = *static_cast<ByteSet*>(byte_set);
+  const std::size_t length = size * count;
+  if (bytes.size() + length > max_response_body_bytes) return 0;  // libcurl ends the transfer
+  bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
+               reinterpret_cast<const std::uint8_t*>(data) + length);
+  return length;
+}
+
+std::string curl_url_part(CURLU* url, CURLUPart part, unsigned flags) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
+
+std::string curl_url_origin(CURLU* url) {
+  return curl_url_part(url, CURLUPART_SCHEME) + "://" + curl_url_part(url, CURLUPART_HOST) + ":" +
+         curl_url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+bool use_checked_tls(CurlEasy& curl) {
+  std::string pem;
+  {
+    std::lock_guard lock(trust_mutex);
+    pem = trusted_pem();
+  }
+  bool ok = curl.set(CURLOPT_SSL_VERIFYPEER, 1L) && curl.set(CURLOPT_SSL_VERIFYHOST, 2L);
+  if (ok && !pem.empty()) {
+    curl_blob blob{pem.data(), pem.size(), CURL_BLOB_COPY};
+    ok = curl.set(CURLOPT_CAINFO_BLOB, &blob) && curl.set(CURLOPT_PROXY_CAINFO_BLOB, &blob);
+  }
+  return ok;
+}
+
+void trust_only_certificates(std::string pem) {
+  std::lock_guard lock(trust_mutex);
+  trusted_pem() = std::move(pem);
+}

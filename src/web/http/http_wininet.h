@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/runtime/byte_set.h"
+#include "platform/runtime/gbk_text.h"
+#include "web/http/wininet_request_options.h"
+
+// One synchronous HTTP or HTTPS request with the behaviour of the WinINet
+// client, returning every byte of the response body (no charset conversion,
+// no status check: an error page's body comes back like any other).
+//
+// The connection goes to url_host and url_port of the URL (port 0 meaning the
+// scheme's default), and the request line asks for url_path byte for byte,
+// only blanks and control bytes escaped (escaped_for_request_target); https
+// when the URL begins with "https://" in any case. The caller's extra headers
+// are completed in place into the block that is sent (see
+// complete_wininet_header_block), and no line of it can carry a control byte
+// (escaped_controls); POST and HEAD send body_bytes, taken from body_text when
+// empty. Redirects are followed unless no_redirect, as redirect_rule.h says;
+// certificates are checked. Without cookies of the caller's, the process's
+// cookie store applies (wininet_cookie_store.h); with them, only they are sent.
+// The proxy serves every scheme for an https URL and http alone for an http
+// URL; the environment's proxy settings are never read. No time-outs of the
+// caller's: each wait may last wininet_idle_timeout, the whole request
+// whole_request_limit.
+//
+// Afterwards raw_headers holds the final response's header block as the
+// 5000-byte buffer would (5000 spaces when it does not fit), with every
+// set-cookie spelled "Set-Cookie"; received_cookies the cookies it sets, merged
+// into cookies when they were given and merge_cookies is not false.
+//
+// When the host is empty, the authority holds "@" (url_has_user_info) or the
+// URL cannot make a request otherwise, the result is empty and no output is
+// touched.
+ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& options = {});

@@ -1,0 +1,154 @@
+#include "web/regex/regex_engine.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+#include <time.h>
+
+#include <chrono>
+
+#include "web/regex/regex_dialect.h"
+
+namespace {
+
+// Bounds on one execution, over all its match attempts together, so that a
+// runaway pattern fails (and the execution with it) instead of taking the
+// machine: the engine's own step and heap limits for each attempt, a budget of
+// CPU time checked from a callout before every pattern item, and a cap on the
+// bytes the kept matches take.
+constexpr std::uint32_t match_step_limit = 10'000'000;
+constexpr std::uint32_t match_heap_limit_kib = 64 * 1024;
+constexpr std::chrono::nanoseconds execution_cpu_budget = std::chrono::milliseconds(500);
+constexpr std::size_t kept_offsets_limit = (256u << 20) / sizeof(std::size_t);
+// The clock is read at every so many callouts; between two callouts the engine
+// does at most one item's work (a scan or a comparison over the subject).
+constexpr unsigned callouts_per_clock_read = 16;
+
+PCRE2_SPTR units(const std::u16string& text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
+
+template <typename T, void (*Free)(T*)>
+struct Freer {
+  void operator()(T* p) const { Free(p); }
+};
+using CompileContext =
+    std::unique_ptr<pcre2_compile_context, Freer<pcre2_compile_context, pcre2_compile_context_free>>;
+using MatchContext =
+    std::unique_ptr<pcre2_match_context, Freer<pcre2_match_context, pcre2_match_context_free>>;
+using MatchData = std::unique_ptr<pcre2_match_data, Freer<pcre2_match_data, pcre2_match_data_free>>;
+
+std::chrono::nanoseconds clock_time(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// The CPU time one execution may still spend. The thread's CPU clock is a
+// system call, some thousand times dearer than the wall clock; as CPU time
+// never runs ahead of wall time, the CPU clock is read only once the wall
+// clock has run through what was left of the budget at the last reading.
+class CpuBudget {
+ public:
+  bool exhausted() {
+    if (++callouts_ % callouts_per_clock_read != 0 || clock_time(CLOCK_MONOTONIC) < next_cpu_reading_) {
+      return false;
+    }
+    const std::chrono::nanoseconds left = cpu_deadline_ - clock_time(CLOCK_THREAD_CPUTIME_ID);
+    next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + left;
+    return left <= std::chrono::nanoseconds::zero();
+  }
+
+ private:
+  std::chrono::nanoseconds cpu_deadline_ = clock_time(CLOCK_THREAD_CPUTIME_ID) + execution_cpu_budget;
+  std::chrono::nanoseconds next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + execution_cpu_budget;
+  unsigned callouts_ = 0;
+};
+
+int check_budget(pcre2_callout_block_16* /*block*/, void* budget) {
+  return static_cast<CpuBudget*>(budget)->exhausted() ? PCRE2_ERROR_CALLOUT : 0;
+}
+
+// The dialect's meanings are all spelled out by the translation; what is left
+// is case, back references to a group that took no part (they match the empty
+// text), and a callout before every item for the time budget.
+std::uint32_t compile_options(const RegexSettings& settings) {
+  std::uint32_t options =
+      PCRE2_UTF | PCRE2_MATCH_UNSET_BACKREF | PCRE2_NEVER_BACKSLASH_C | PCRE2_NEVER_UCP | PCRE2_AUTO_CALLOUT;
+  if (settings.ignore_case) options |= PCRE2_CASELESS;
+  return options;
+}
+
+// After an empty match the search goes on one character later, a surrogate pair
+// counting as one character (the engine cannot start between its halves).
+std::size_t next_character(const std::u16string& text, std::size_t at) {
+  bool pair = at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF && text[at + 1] >= 0xDC00 &&
+              text[at + 1] <= 0xDFFF;
+  return at + (pair ? 2 : 1);
+}
+
+}  // namespace
+
+struct CompiledRegex::Code {
+  std::unique_ptr<pcre2_code, Freer<pcre2_code, pcre2_code_free>> pattern;
+};
+
+CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings)
+    : pattern_(std::move(pattern)), settings_(settings) {
+  const std::optional<std::u16string> engine_pattern =
+      dialect_to_engine_pattern(pattern_, settings_.multiline);
+  if (!engine_pattern) return;
+  int error = 0;
+  PCRE2_SIZE error_offset = 0;
+  pcre2_code* code = pcre2_compile(units(*engine_pattern), engine_pattern->size(), compile_options(settings_),
+                                   &error, &error_offset, nullptr);
+  if (code == nullptr) return;
+  code_ = std::make_unique<Code>();
+  code_->pattern.reset(code);
+  // Without the JIT the interpreter serves; both give the same matches.
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  std::uint32_t groups = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  group_count_ = groups;
+}
+
+CompiledRegex::~CompiledRegex() = default;
+
+std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
+                                         std::shared_ptr<const std::u16string> subject) {
+  if (!regex.valid() || !subject) return std::nullopt;
+  pcre2_code* code = regex.code_->pattern.get();
+  MatchData data(pcre2_match_data_create_from_pattern(code, nullptr));
+  MatchContext context(pcre2_match_context_create(nullptr));
+  if (!data || !context) return std::nullopt;
+  pcre2_set_match_limit(context.get(), match_step_limit);
+  pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
+  CpuBudget budget;
+  pcre2_set_callout(context.get(), check_budget, &budget);
+
+  MatchList list(std::move(subject), regex.group_count());
+  const std::u16string& text = *list.subject_;
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
+  std::uint32_t options = 0;  // the first call checks the subject's UTF-16, later ones need not
+  std::size_t offset = 0;
+  while (offset <= text.size()) {
+    int rc = pcre2_match(code, units(text), text.size(), offset, options, data.get(), context.get());
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+      rc = pcre2_match(code, units(text), text.size(), offset, options | PCRE2_NO_JIT, data.get(),
+                       context.get());
+    }
+    if (rc == PCRE2_ERROR_NOMATCH) break;
+    if (rc < 0 || list.offsets_.size() + list.stride() > kept_offsets_limit) return std::nullopt;
+    list.offsets_.insert(list.offsets_.end(), ovector, ovector + list.stride());
+    ++list.count_;
+    if (!regex.settings().global) break;
+    std::size_t next = ovector[1] > ovector[0] ? ovector[1] : next_character(text, ovector[1]);
+    offset = next > offset ? next : next_character(text, offset);
+    options = PCRE2_NO_UTF_CHECK;
+  }
+  return list;
+}
+
+std::optional<std::u16string_view> MatchList::group(std::size_t match, std::size_t g) const {
+  std::size_t start = offsets_[match * stride() + g * 2];
+  std::size_t end = offsets_[match * stride() + g * 2 + 1];
+  if (start == PCRE2_UNSET || end < start) return std::nullopt;
+  return std::u16string_view(*subject_).substr(start, end - start);
+}
