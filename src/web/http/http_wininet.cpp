@@ -7,7 +7,10 @@
 #include "platform/runtime/optional_arg.h"
 #include "platform/runtime/text_commands.h"
 #include "web/http/curl_handle.h"
+#include "web/http/origin_header_lists.h"
+#include "web/http/proxy_scope.h"
 #include "web/http/redirect_rule.h"
+#include "web/http/response_head.h"
 #include "web/http/transfer_time_limits.h"
 #include "web/http/wininet_cookie_store.h"
 #include "web/http/wininet_request_setup.h"
@@ -59,43 +62,21 @@ std::optional<FirstHop> first_hop(const GbkText& url, bool secure) {
   return hop;
 }
 
-// Lines that a redirect to another origin must not take along.
-bool for_first_origin_only(std::string_view line) {
-  const GbkText lower = to_lower_case(line);
-  return lower.starts_with("cookie:") || lower.starts_with("authorization:");
-}
-
 struct Received {
   ByteSet body;
-  GbkText header_block;  // the last response's, status line to blank line
+  ResponseHead head;  // the last response's
   TransferWatch* watch = nullptr;
   // A HEAD that carries a body goes out the way a POST does, and libcurl would
   // then wait for a response body that never comes: the transfer ends as soon
-  // as the final response's head is in.
-  bool end_after_final_head = false;
-  bool redirects_followed = true;
+  // as a head is in, a redirect's too.
+  bool end_after_head = false;
 };
 
-// Whether the head just completed is the last one: not an interim answer, and
-// not a redirect that is about to be followed.
-bool is_final_head(const Received& received) {
-  const GbkText& block = received.header_block;
-  const std::size_t space = block.find(' ');
-  const int status = space == GbkText::npos ? 0 : to_integer(std::string_view(block).substr(space + 1, 3));
-  const bool redirect = is_followed_redirect(status) && find_text(block, "\r\nLocation:", 1, true) != -1;
-  return status >= 200 && !(redirect && received.redirects_followed);
-}
-
-// Keeps the header lines of the last response only: an interim response's
-// lines are dropped when the next status line arrives.
-std::size_t keep_final_header_lines(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t keep_head_lines(char* data, std::size_t size, std::size_t count, void* user) {
   auto& received = *static_cast<Received*>(user);
   received.watch->note_activity();
-  const std::string_view line(data, size * count);
-  if (line.starts_with("HTTP/")) received.header_block.clear();
-  received.header_block.append(line);
-  if (received.end_after_final_head && line == "\r\n" && is_final_head(received))
-    return 0;  // ends the transfer
+  const bool ended = received.head.take(std::string_view(data, size * count)) == ResponseHead::Line::ended;
+  if (ended && received.end_after_head) return 0;  // ends the transfer
   return size * count;
 }
 
@@ -123,23 +104,23 @@ class WinInetTransfer {
   Received run(const WinInetRequest& request) {
     request_ = &request;
     verb_ = request.verb;
-    if (set_up() && set_headers() && set_method(request.verb) && aim(request.first.url, true)) follow_chain();
+    if (set_up() && set_headers() && set_method(request.verb, true) && aim(request.first.url, true))
+      follow_chain();
     return std::move(received_);
   }
 
  private:
   bool set_up();
   bool set_headers();
-  bool set_method(std::string_view verb);
+  bool set_method(std::string_view verb, bool with_body);
   bool aim(const std::string& url, bool first);
   void follow_chain();
-  std::string next_hop();
+  std::string next_hop() const;
 
   CurlEasy curl_;
   TransferWatch watch_;
-  CurlHeaderList headers_;
-  CurlHeaderList
-      headers_elsewhere_;  // for other origins: without the caller's Cookie and Authorization lines
+  OriginHeaderLists headers_;
+  std::string cookie_value_;  // the block's Cookie lines as one value, for the first origin only
   const WinInetRequest* request_ = nullptr;
   std::string_view verb_;
   std::string url_;
@@ -149,7 +130,6 @@ class WinInetTransfer {
 
 bool WinInetTransfer::set_up() {
   const std::uint32_t flags = request_->flags;
-  received_.redirects_followed = (flags & wininet_flag::no_auto_redirect) == 0;
   // Without cookies of the caller's, the process's store applies.
   const bool store_applies = (flags & wininet_flag::no_cookies) == 0;
   return use_checked_tls(curl_) && curl_.set(CURLOPT_NOSIGNAL, 1L) && curl_.set(CURLOPT_PATH_AS_IS, 1L) &&
@@ -158,34 +138,41 @@ bool WinInetTransfer::set_up() {
          curl_.set(CURLOPT_USERAGENT, escaped_controls(request_->agent).c_str()) &&
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && (!store_applies || use_wininet_cookie_store(curl_)) &&
          watch_.watch(curl_) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
-         curl_.set(CURLOPT_HEADERFUNCTION, keep_final_header_lines) &&
-         curl_.set(CURLOPT_HEADERDATA, &received_) && curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
+         curl_.set(CURLOPT_HEADERFUNCTION, keep_head_lines) && curl_.set(CURLOPT_HEADERDATA, &received_) &&
+         curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
          curl_.set(CURLOPT_WRITEDATA, &received_.body);
 }
 
 // The block's lines go out as they are, after the request line and the host,
 // each with its control bytes escaped; "Expect:" keeps libcurl from adding an
-// Expect line the platform never sends. The caller's credentials and cookies
-// stay with the origin they were meant for, as libcurl keeps them when it
-// follows redirects itself.
+// Expect line the platform never sends. Cookie lines go to libcurl's cookie
+// option instead, so that they and the store's cookies make one Cookie line.
+// The caller's credentials and cookies stay with the origin they were meant
+// for (OriginHeaderLists).
 bool WinInetTransfer::set_headers() {
   for (const GbkText& line : split_text(request_->header_block, "\r\n")) {
     if (line.empty()) continue;
     const GbkText sent = escaped_controls(line);
-    if (!headers_.append(sent)) return false;
-    if (!for_first_origin_only(sent) && !headers_elsewhere_.append(sent)) return false;
+    if (to_lower_case(text_left(sent, 7)) == "cookie:") {
+      cookie_value_ += (cookie_value_.empty() ? "" : "; ") + trim_text(std::string_view(sent).substr(7));
+    } else if (!headers_.append(sent)) {
+      return false;
+    }
   }
-  return headers_.append("Expect:") && headers_elsewhere_.append("Expect:");
+  return headers_.append("Expect:");
 }
 
 // GET sends no body. POST sends its body, an empty one as length 0, and so
-// does a HEAD that has one; a HEAD without one is a plain HEAD.
-bool WinInetTransfer::set_method(std::string_view verb) {
+// does a HEAD that has one; a HEAD without one is a plain HEAD. with_body
+// false: the body stays behind (a redirect's next hop).
+bool WinInetTransfer::set_method(std::string_view verb, bool with_body) {
   const ByteSet& body = *request_->body;
+  received_.end_after_head = false;
   if (verb == "GET")
     return curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr)) && curl_.set(CURLOPT_HTTPGET, 1L);
-  if (verb == "HEAD" && body.empty()) return curl_.set(CURLOPT_NOBODY, 1L);
-  received_.end_after_final_head = verb == "HEAD";
+  if (verb == "HEAD" && (body.empty() || !with_body))
+    return curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr)) && curl_.set(CURLOPT_NOBODY, 1L);
+  received_.end_after_head = verb == "HEAD";
   const char* bytes = body.empty() ? "" : reinterpret_cast<const char*>(body.data());
   return curl_.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())) &&
          curl_.set(CURLOPT_POSTFIELDS, bytes) && curl_.set(CURLOPT_CUSTOMREQUEST, std::string(verb).c_str());
@@ -198,18 +185,21 @@ bool WinInetTransfer::set_method(std::string_view verb) {
 bool WinInetTransfer::aim(const std::string& url, bool first) {
   const bool secure = url.starts_with("https:");
   const bool first_secure = (request_->flags & wininet_flag::secure) != 0;
-  const bool proxied = !request_->proxy.empty() && (first_secure || !secure);
+  const bool proxied = !request_->proxy.empty() && proxy_serves(first_secure, secure);
   const std::string proxy = proxied ? "http://" + request_->proxy : std::string();
   url_ = url;
   if (first) first_origin_ = origin_of(url);
-  const CurlHeaderList& headers = origin_of(url) == first_origin_ ? headers_ : headers_elsewhere_;
+  const bool first_origin = origin_of(url) == first_origin_;
+  const char* cookies = first_origin && !cookie_value_.empty() ? cookie_value_.c_str() : nullptr;
   const FirstHop& hop = request_->first;
   const char* target = !first               ? nullptr
                        : proxied && !secure ? hop.absolute_target.c_str()
                                             : hop.target.c_str();
   return curl_.set(CURLOPT_URL, url.c_str()) && curl_.set(CURLOPT_REQUEST_TARGET, target) &&
          // The empty proxy name also keeps libcurl from reading the environment's proxy settings.
-         curl_.set(CURLOPT_PROXY, proxy.c_str()) && curl_.set(CURLOPT_HTTPHEADER, headers.get());
+         curl_.set(CURLOPT_PROXY, proxy.c_str()) &&
+         curl_.set(CURLOPT_HTTPHEADER, headers_.for_origin(first_origin)) &&
+         curl_.set(CURLOPT_COOKIE, cookies);
 }
 
 // Redirects are followed here rather than by libcurl, which would send the
@@ -218,6 +208,7 @@ bool WinInetTransfer::aim(const std::string& url, bool first) {
 void WinInetTransfer::follow_chain() {
   for (int hop = 0;; ++hop) {
     received_.body.clear();
+    received_.head.clear();
     if (!watch_.start_hop(curl_)) return;
     curl_.perform();
     const std::string next = next_hop();
@@ -226,22 +217,19 @@ void WinInetTransfer::follow_chain() {
       received_.body.clear();
       return;
     }
-    long status = 0;
-    curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-    verb_ = verb_after_redirect(static_cast<int>(status), verb_);
-    if (!set_method(verb_) || !aim(next, false)) return;
+    const int status = received_.head.status();
+    const bool with_body = redirect_keeps_body(status, verb_);
+    verb_ = verb_after_redirect(status, verb_);
+    if (!set_method(verb_, with_body) || !aim(next, false)) return;
   }
 }
 
 // The URL a redirect to follow leads to; the empty text when there is none.
-std::string WinInetTransfer::next_hop() {
-  long status = 0;
-  char* next = nullptr;
-  curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(curl_.get(), CURLINFO_REDIRECT_URL, &next);
-  if (!received_.redirects_followed || !is_followed_redirect(static_cast<int>(status)) || next == nullptr)
-    return {};
-  return next;
+std::string WinInetTransfer::next_hop() const {
+  const bool followed = (request_->flags & wininet_flag::no_auto_redirect) == 0;
+  if (!followed || !is_followed_redirect(received_.head.status())) return {};
+  const auto location = redirect_location(received_.head.block());
+  return location ? redirect_target(url_, *location) : std::string();
 }
 
 }  // namespace
@@ -271,7 +259,7 @@ ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& op
                                options.proxy.value};
   Received response = transfer.run(request);
 
-  raw_headers = normalise_set_cookie_names(wininet_raw_headers(response.header_block));
+  raw_headers = normalise_set_cookie_names(wininet_raw_headers(response.head.block()));
   received = received_cookies_of(raw_headers);
   if (options.merge_cookies.value_or(true) && cookies_given) received = merge_cookies(cookies, received);
   return std::move(response.body);

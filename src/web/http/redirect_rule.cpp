@@ -1,6 +1,7 @@
 #include "web/http/redirect_rule.h"
 
 #include "platform/runtime/text_commands.h"
+#include "web/http/curl_handle.h"
 #include "web/text/url_parts.h"
 
 namespace {
@@ -26,4 +27,27 @@ bool may_redirect(std::string_view from_url, std::string_view to_url) {
 std::string_view verb_after_redirect(int status, std::string_view verb) {
   if ((status == 303 && verb != "HEAD") || ((status == 301 || status == 302) && verb == "POST")) return "GET";
   return verb;
+}
+
+bool redirect_keeps_body(int status, std::string_view verb) {
+  return status != 303 && verb_after_redirect(status, verb) == verb;
+}
+
+std::optional<std::string> redirect_location(std::string_view header_block) {
+  for (const GbkText& line : split_text(header_block, "\r\n")) {
+    if (!to_lower_case(text_left(line, 9)).starts_with("location:")) continue;
+    GbkText value = trim_text(std::string_view(line).substr(9));
+    if (!value.empty()) return value;
+  }
+  return std::nullopt;
+}
+
+std::string redirect_target(const std::string& base_url, const std::string& location) {
+  CurlUrl url(curl_url());
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, base_url.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_URL, location.c_str(),
+                   CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return {};
+  }
+  return curl_url_part(url.get(), CURLUPART_URL);
 }

@@ -7,17 +7,15 @@
 
 #include "platform/runtime/text_commands.h"
 #include "web/http/large_buffer.h"
+#include "web/http/proxy_scope.h"
 #include "web/http/redirect_rule.h"
 #include "web/http/winhttp_header_block.h"
+#include "web/http/wire_escape.h"
 
 namespace {
 
 // Large reads keep a big body from costing one callback per 16 KB.
 constexpr long receive_buffer_size = 512L << 10;
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && to_lower_case(text.substr(0, prefix.size())) == prefix;
-}
 
 // libcurl drops a "name:" line with nothing after it; "name;" is how it sends one as it stands.
 std::string as_curl_header(std::string_view line) {
@@ -28,32 +26,18 @@ std::string as_curl_header(std::string_view line) {
   return std::string(line);
 }
 
-std::optional<std::string> last_location(std::string_view header_block) {
-  std::optional<std::string> location;
-  for (const GbkText& line : split_text(header_block, "\r\n")) {
-    if (starts_with_ignoring_case(line, "location:")) location = trim_text(std::string_view(line).substr(9));
-  }
-  return location;
-}
-
-std::string_view without_line_end(std::string_view line) {
-  if (line.ends_with('\n')) line.remove_suffix(1);
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
-}
-
 }  // namespace
 
 WinHttpTransfer::WinHttpTransfer() = default;
 
 bool WinHttpTransfer::open_session(const GbkText& proxy) {
   proxied_ = !proxy.empty();
-  const std::string proxy_url = !proxied_ || proxy.find("://") != GbkText::npos ? proxy : "http://" + proxy;
+  proxy_url_ = !proxied_ || proxy.find("://") != GbkText::npos ? proxy : "http://" + proxy;
   return curl_.valid() && use_checked_tls(curl_) && curl_.set(CURLOPT_NOSIGNAL, 1L) &&
          curl_.set(CURLOPT_PROTOCOLS_STR, "http,https") &&
          curl_.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) &&
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
-         curl_.set(CURLOPT_BUFFERSIZE, receive_buffer_size) && curl_.set(CURLOPT_PROXY, proxy_url.c_str()) &&
+         curl_.set(CURLOPT_BUFFERSIZE, receive_buffer_size) && curl_.set(CURLOPT_PROXY, proxy_url_.c_str()) &&
          curl_.set(CURLOPT_HEADERFUNCTION, on_header) && curl_.set(CURLOPT_HEADERDATA, this) &&
          curl_.set(CURLOPT_WRITEFUNCTION, on_body) && curl_.set(CURLOPT_WRITEDATA, this) &&
          curl_.set(CURLOPT_NOPROGRESS, 0L) && curl_.set(CURLOPT_XFERINFOFUNCTION, on_progress) &&
@@ -112,14 +96,14 @@ bool WinHttpTransfer::set_headers(const GbkText& block) {
   if (!lines) return false;
   std::array<bool, curl_defaults.size()> named{};
   for (const GbkText& line : *lines) {
-    if (!headers_.append(as_curl_header(line))) return false;
+    if (!headers_.append(escaped_controls(as_curl_header(line)))) return false;
     const GbkText name = winhttp_header_name(line).value_or(GbkText());
     for (std::size_t i = 0; i < curl_defaults.size(); ++i) named[i] = named[i] || name == curl_defaults[i];
   }
   for (std::size_t i = 0; i < curl_defaults.size(); ++i) {
     if (!named[i] && !headers_.append(std::string(curl_defaults[i]) + ":")) return false;
   }
-  return curl_.set(CURLOPT_HTTPHEADER, headers_.get());
+  return curl_.set(CURLOPT_HTTPHEADER, headers_.for_origin(true));
 }
 
 bool WinHttpTransfer::set_body(const GbkText& body) {
@@ -131,7 +115,7 @@ bool WinHttpTransfer::set_body(const GbkText& body) {
 WinHttpTransfer::Outcome WinHttpTransfer::exchange() {
   for (;;) {
     const CURLcode code = perform_hop();
-    if (code != CURLE_OK && !head_complete_) {
+    if (code != CURLE_OK && !head_.complete()) {
       return hops_ == 0 && !request_left_whole(code) ? Outcome::send_failed : Outcome::receive_failed;
     }
     response_.read_failed = code != CURLE_OK && !ended_after_head_;
@@ -144,8 +128,7 @@ WinHttpTransfer::Outcome WinHttpTransfer::exchange() {
 
 CURLcode WinHttpTransfer::perform_hop() {
   response_ = {};
-  status_code_ = 0;
-  head_complete_ = false;
+  head_.clear();
   ended_after_head_ = false;
   moved_ = 0;
   upload_unfinished_ = false;
@@ -161,30 +144,40 @@ bool WinHttpTransfer::request_left_whole(CURLcode code) const {
 }
 
 bool WinHttpTransfer::follow_redirect(bool& too_many) {
-  if (!follow_ || !is_followed_redirect(status_code_)) return false;
-  const auto location = last_location(response_.header_block);
-  UrlHandle next(curl_url_dup(current_url_.get()));
-  if (!location || !next || curl_url_set(next.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) {
+  const int status = head_.status();
+  if (!follow_ || !is_followed_redirect(status)) return false;
+  const auto location = redirect_location(head_.block());
+  const std::string next_url =
+      location ? redirect_target(curl_url_part(current_url_.get(), CURLUPART_URL), *location) : std::string();
+  UrlHandle next(curl_url());
+  if (next_url.empty() || !next ||
+      curl_url_set(next.get(), CURLUPART_URL, next_url.c_str(), 0) != CURLUE_OK) {
     return false;
   }
-  const std::string next_url = curl_url_part(next.get(), CURLUPART_URL);
   if (!may_redirect(curl_url_part(current_url_.get(), CURLUPART_URL), next_url)) return false;
   if (++hops_ > max_redirects) {
     too_many = true;
     return false;
   }
-  if (verb_after_redirect(status_code_, verb_) != verb_) {
-    verb_ = "GET";
-    curl_.set(CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
-    curl_.set(CURLOPT_HTTPGET, 1L);
-  }
-  if (!same_origin(next)) {
+  if (!redirect_keeps_body(status, verb_)) drop_body(verb_after_redirect(status, verb_));
+  const bool first_origin = same_origin(next);
+  if (!first_origin) {
     curl_.set(CURLOPT_USERNAME, static_cast<char*>(nullptr));
     curl_.set(CURLOPT_PASSWORD, static_cast<char*>(nullptr));
   }
+  const bool proxied = proxied_ && proxy_serves(secure_, next_url.starts_with("https:"));
   current_url_ = std::move(next);
   return curl_.set(CURLOPT_URL, next_url.c_str()) &&
-         curl_.set(CURLOPT_REQUEST_TARGET, static_cast<char*>(nullptr));
+         curl_.set(CURLOPT_REQUEST_TARGET, static_cast<char*>(nullptr)) &&
+         curl_.set(CURLOPT_HTTPHEADER, headers_.for_origin(first_origin)) &&
+         curl_.set(CURLOPT_PROXY, proxied ? proxy_url_.c_str() : "");
+}
+
+// From this hop on the request goes without a body, as GET or, for HEAD, as HEAD.
+void WinHttpTransfer::drop_body(std::string_view verb) {
+  verb_ = std::string(verb);
+  curl_.set(CURLOPT_HTTPGET, 1L);
+  curl_.set(CURLOPT_CUSTOMREQUEST, verb_ == "GET" ? nullptr : verb_.c_str());
 }
 
 bool WinHttpTransfer::same_origin(const UrlHandle& next) const {
@@ -195,29 +188,18 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
   auto& transfer = *static_cast<WinHttpTransfer*>(self);
   const std::string_view line(data, size * count);
   transfer.last_activity_ = std::chrono::steady_clock::now();
-  if (line.starts_with("HTTP/")) {
-    transfer.response_ = {};
-    transfer.head_complete_ = false;
-    transfer.status_code_ = line.size() >= 12 ? std::atoi(std::string(line.substr(9, 3)).c_str()) : 0;
+  if (transfer.head_.take(line) != ResponseHead::Line::ended) return line.size();
+  if (transfer.verb_ == "HEAD") {
+    // An answer to HEAD has no body, whatever length it names: the exchange ends here.
+    transfer.ended_after_head_ = true;
+    return 0;
   }
-  if (transfer.head_complete_) return line.size();  // trailers after a chunked body are no part of the head
-  // A line may end with a bare LF; in the block every line ends CR LF.
-  const std::string_view content = without_line_end(line);
-  transfer.response_.header_block.append(content).append("\r\n");
-  if (content.empty() && transfer.status_code_ >= 200) {
-    transfer.head_complete_ = true;
-    if (transfer.verb_ == "HEAD") {
-      // An answer to HEAD has no body, whatever length it names: the exchange ends here.
-      transfer.ended_after_head_ = true;
-      return 0;
-    }
-    curl_off_t length = -1;
-    curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.
-    constexpr auto max_reserve = static_cast<curl_off_t>(max_response_body_bytes);
-    if (length > 0)
-      reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, max_reserve)));
-  }
+  curl_off_t length = -1;
+  curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.
+  constexpr auto max_reserve = static_cast<curl_off_t>(max_response_body_bytes);
+  if (length > 0)
+    reserve_large(transfer.response_.body, static_cast<std::size_t>(std::min(length, max_reserve)));
   return line.size();
 }
 

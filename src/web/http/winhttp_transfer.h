@@ -6,6 +6,8 @@
 
 #include "platform/runtime/gbk_text.h"
 #include "web/http/curl_handle.h"
+#include "web/http/origin_header_lists.h"
+#include "web/http/response_head.h"
 #include "web/http/transfer_time_limits.h"
 #include "web/http/winhttp_response.h"
 #include "web/http/winhttp_url.h"
@@ -19,14 +21,17 @@
 // The request goes on the wire as the caller built it: the object name
 // verbatim in the request line (absolute form through a proxy for http), the
 // body with every verb (HEAD included), and the header block's lines as
-// winhttp_header_lines adds or replaces them, with libcurl's own Accept,
-// Content-Type and Expect lines held back unless the block names them. The
-// response head may end its lines with CR LF or a bare LF; the block it
-// gives ends each with CR LF. Redirects are followed
-// here rather than by libcurl, so that the first request keeps its object name
-// while later ones go where Location points: at most ten, never from https to
+// winhttp_header_lines adds or replaces them, their control bytes escaped
+// (escaped_controls), with libcurl's own Accept, Content-Type and Expect lines
+// held back unless the block names them. The response head is kept by the
+// rule of ResponseHead. Redirects are followed here rather than by libcurl, so
+// that the first request keeps its object name while later ones go where
+// Location points, as redirect_rule.h says: at most ten, never from https to
 // http (that answer is returned as it is), POST turned into GET on 301, 302
-// and 303, and credentials dropped when the origin changes (redirect_rule.h).
+// and 303, no body after a 303. At a hop to another origin the credentials,
+// the cookies and any Authorization or Proxy-Authorization line of the caller
+// stay behind (OriginHeaderLists); an https hop of an http URL goes around
+// the proxy (proxy_serves).
 // Resolving and connecting are bounded by the time-out, and so is every wait
 // in which no byte moves either way; the whole exchange, every hop, by a
 // RequestDeadline.
@@ -38,7 +43,8 @@ class WinHttpTransfer {
   WinHttpTransfer(const WinHttpTransfer&) = delete;
   WinHttpTransfer& operator=(const WinHttpTransfer&) = delete;
 
-  // "host:port" of an HTTP proxy, used for http and (by CONNECT) https; empty: no proxy at all.
+  // "host:port" of an HTTP proxy, used for http and, for an https URL, (by CONNECT) https; empty: no proxy at
+  // all.
   bool open_session(const GbkText& proxy);
   bool connect(const WinHttpUrl& url);
   bool open_request(const std::string& verb);
@@ -53,7 +59,10 @@ class WinHttpTransfer {
 
   Outcome exchange();
   // The final response; meaningful after Outcome::answered.
-  WinHttpResponse take_response() { return std::move(response_); }
+  WinHttpResponse take_response() {
+    response_.header_block = head_.take_block();
+    return std::move(response_);
+  }
 
  private:
   using UrlHandle = CurlUrl;
@@ -68,13 +77,15 @@ class WinHttpTransfer {
   // Sets up the next request when the answer is a redirect to follow; false otherwise.
   bool follow_redirect(bool& too_many);
   bool same_origin(const UrlHandle& next) const;
+  void drop_body(std::string_view verb);
 
   CurlEasy curl_;
-  CurlHeaderList headers_;
+  OriginHeaderLists headers_;
   UrlHandle current_url_;
   std::string first_origin_;  // scheme, host and port the credentials belong to
   bool secure_ = false;
   bool proxied_ = false;
+  std::string proxy_url_;
   bool follow_ = true;
   std::string verb_ = "GET";
   int hops_ = 0;
@@ -85,8 +96,7 @@ class WinHttpTransfer {
   curl_off_t moved_ = 0;
   bool upload_unfinished_ = false;
 
-  WinHttpResponse response_;
-  int status_code_ = 0;
-  bool head_complete_ = false;
+  WinHttpResponse response_;  // the body and how its read ended; the head is kept in head_
+  ResponseHead head_;
   bool ended_after_head_ = false;  // the header callback stopped libcurl on purpose
 };

@@ -213,6 +213,25 @@ TEST(HttpWinHttp, TunnelsSecureRequestsThroughTheProxy) {
   EXPECT_TRUE(requests[1].through_tunnel);
 }
 
+// The proxy named for an http URL is a proxy for http only: an https hop of
+// its redirect chain goes direct, never through a CONNECT tunnel.
+TEST(HttpWinHttp, ProxyForHttpOnlyWhenTheUrlIsHttp) {
+  LoopbackServer secure(always(ok("secure direct")), Transport::tls);
+  LoopbackServer proxy([&](const RecordedRequest& request) {
+    if (request.method == "CONNECT") return Response::text("HTTP/1.1 200 Connection established", "");
+    if (request.through_tunnel) return ok("secure through the proxy");
+    return Response::redirect("HTTP/1.1 302 Found", secure.url("/up"));
+  });
+  trust_only_certificates(secure.certificate_pem() + proxy.certificate_pem());
+  WinHttpTestCall call;
+  call.options.proxy = proxy.host_port();
+  const std::string plain_url = "http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/p";
+  EXPECT_EQ(call.run(plain_url), "secure direct");
+  trust_only_certificates("");
+  EXPECT_EQ(only_request(proxy).request_line, "GET " + plain_url + " HTTP/1.1");
+  EXPECT_EQ(only_request(secure).request_line, "GET /up HTTP/1.1");
+}
+
 TEST(HttpWinHttp, ChecksCertificates) {
   LoopbackServer server(always(ok("secure")), Transport::tls);
   WinHttpTestCall untrusted;

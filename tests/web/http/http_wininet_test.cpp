@@ -9,33 +9,15 @@
 #include "support/loopback_server.h"
 #include "web/http/curl_handle.h"
 #include "web/http/wininet_cookie_store.h"
+#include "wininet_test_call.h"
 
 namespace {
 
 const std::string ie9_agent = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
 
-std::string text_of(const ByteSet& bytes) { return std::string(as_chars(bytes)); }
-
 Response ok(std::string body = "ok", std::vector<HeaderLine> headers = {}) {
   return Response::text("HTTP/1.1 200 OK", std::move(body), std::move(headers));
 }
-
-// One call with every output wired to a variable of its own.
-struct WinInetTestCall {
-  GbkText extra_headers;
-  GbkText received_cookies = "before";
-  GbkText raw_headers = "before";
-  ByteSet body_bytes;
-  WinInetRequestOptions options;
-
-  WinInetTestCall() {
-    options.extra_headers = &extra_headers;
-    options.received_cookies = &received_cookies;
-    options.raw_headers = &raw_headers;
-    options.body_bytes = &body_bytes;
-  }
-  std::string run(const std::string& url) { return text_of(http_request_wininet(url, options)); }
-};
 
 // The client's cookie store lasts for the process: each test starts with it empty.
 class HttpWinInet : public ::testing::Test {
@@ -355,6 +337,24 @@ TEST_F(HttpWinInet, CookieStoreLastsForTheProcess) {
 
   EXPECT_EQ(text_of(http_request_wininet(server.url("/last"))), "ok");
   EXPECT_EQ(server.requests().back().header("Cookie"), "s=1");
+}
+
+// A Cookie line of the caller's and the cookies of the store go out as one
+// Cookie line.
+TEST_F(HttpWinInet, OneCookieLineWithTheStoreAndTheCallersLine) {
+  LoopbackServer server([](const RecordedRequest& request) {
+    if (request.target == "/set") return ok("set", {{"Set-Cookie", "s=1; path=/"}});
+    return ok();
+  });
+  EXPECT_EQ(text_of(http_request_wininet(server.url("/set"))), "set");
+  WinInetTestCall call;
+  call.extra_headers = "Cookie: mine=2";
+  EXPECT_EQ(call.run(server.url("/next")), "ok");
+  const RecordedRequest request = server.requests().back();
+  EXPECT_EQ(request.header_count("Cookie"), 1u);
+  const std::string line = request.header("Cookie").value_or("");
+  EXPECT_NE(line.find("mine=2"), std::string::npos) << line;
+  EXPECT_NE(line.find("s=1"), std::string::npos) << line;
 }
 
 TEST_F(HttpWinInet, GivenCookiesTurnTheClientsOwnOff) {
