@@ -1,5 +1,6 @@
 // The escape decoder over a large service answer: time, and the most memory
-// held at once during one call, as a multiple of the answer's size.
+// held at once during one call, as a multiple of the answer's size, for the
+// service's JSON-like answers and for answers of hex digits or GBK text only.
 #include <benchmark/benchmark.h>
 
 #include "allocation_meter.h"
@@ -32,6 +33,23 @@ void decode(benchmark::State& state, const GbkText& answer) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
 }
 
+// About `size` bytes of hex digits, with no other character: no piece of it
+// is plain text that the literal or unescape could not read on.
+GbkText hex_digits(std::size_t size) {
+  GbkText text;
+  text.reserve(size);
+  while (text.size() < size) text += "0123456789abcdefABCDEF";
+  return text;
+}
+
+// About `size` bytes of GBK text, every character two bytes above 0x80.
+GbkText gbk_text(std::size_t size) {
+  GbkText text;
+  text.reserve(size);
+  while (text.size() < size) text += "\xB7\xFE\xCE\xF1\xBF\xAA\xCD\xA8\xD6\xD0\xCE\xC4";  // 服务开通中文
+  return text;
+}
+
 std::size_t megabytes(const benchmark::State& state) {
   return static_cast<std::size_t>(state.range(0)) << 20;
 }
@@ -44,6 +62,10 @@ void BM_DecodeUnreadableAnswer(benchmark::State& state) {
   decode(state, service_answer(megabytes(state)) + "\n");
 }
 
+void BM_DecodeHexDigits(benchmark::State& state) { decode(state, hex_digits(megabytes(state))); }
+
+void BM_DecodeGbkText(benchmark::State& state) { decode(state, gbk_text(megabytes(state))); }
+
 // The time per byte and the memory factor should not grow with the answer.
 BENCHMARK(BM_DecodeLargeAnswer)
     ->Arg(1)
@@ -52,6 +74,9 @@ BENCHMARK(BM_DecodeLargeAnswer)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_DecodeUnreadableAnswer)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Classes of answer with no plain ASCII character to cut the evaluation at.
+BENCHMARK(BM_DecodeHexDigits)->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DecodeGbkText)->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -93,11 +93,15 @@ GbkText restore_placeholders(std::string_view text) {
   return out;
 }
 
-// The first offset at or after `from` holding a byte below 0x40. No GBK trail
-// byte is that small, so the conversion to UTF-16 can stop and start there.
-std::size_t conversion_cut(std::string_view text, std::size_t from) {
-  while (from < text.size() && static_cast<unsigned char>(text[from]) >= 0x40) ++from;
-  return std::min(from, text.size());
+// The first character boundary at or after `from`, walking from `at` (itself
+// a boundary): the conversion to UTF-16 can stop and start there and give
+// what converting the whole gives, whatever the text holds. Where a lead
+// byte's next byte is no trail byte, the conversion reads the two apart, but
+// that next byte (below 0x40, 7F or FF) is then a character of its own, so
+// the boundary after it holds either way.
+std::size_t conversion_cut(std::string_view text, std::size_t at, std::size_t from) {
+  while (at < from && at < text.size()) at += character_length(text, at);
+  return std::min(at, text.size());
 }
 
 // A unit that neither the literal nor unescape can read as the continuation
@@ -107,15 +111,33 @@ bool is_neutral(char16_t c) {
   return c < 0x80 && !hex_or_digit && c != u'\\' && c != u'u';
 }
 
+// The longest escape of the literal (\uHHHH) and of unescape (%uHHHH), in units.
+constexpr std::size_t longest_sequence = 6;
+
+// Whether no escape and no %-sequence can run across a cut just after these
+// units: they hold no backslash that could start one, and no "%".
+bool ends_every_sequence(std::u16string_view last_units) {
+  return last_units.find_first_of(u"\\%") == std::u16string_view::npos;
+}
+
+// Whether evaluating the units up to `cut` and then from there gives what
+// evaluating them whole gives: the unit at the cut is neutral and no
+// backslash escapes it, or the units just before the cut end every sequence
+// (text without plain ASCII, such as GBK characters or hex digits, is cut so).
+bool is_evaluation_cut(std::u16string_view units, std::size_t cut) {
+  if (cut >= longest_sequence && ends_every_sequence(units.substr(cut - longest_sequence, longest_sequence)))
+    return true;
+  if (!is_neutral(units[cut])) return false;
+  std::size_t backslashes = 0;
+  while (backslashes < cut && units[cut - 1 - backslashes] == u'\\') ++backslashes;
+  return backslashes % 2 == 0;
+}
+
 // The last offset in units (0 for none) before which the units can be
-// evaluated on their own: a neutral unit that no backslash escapes. Evaluating
-// up to there and then from there gives what evaluating the whole gives.
+// evaluated on their own (is_evaluation_cut).
 std::size_t evaluation_cut(std::u16string_view units) {
   for (std::size_t cut = units.size(); cut-- > 1;) {
-    if (!is_neutral(units[cut])) continue;
-    std::size_t backslashes = 0;
-    while (backslashes < cut && units[cut - 1 - backslashes] == u'\\') ++backslashes;
-    if (backslashes % 2 == 0) return cut;
+    if (is_evaluation_cut(units, cut)) return cut;
   }
   return 0;
 }
@@ -140,7 +162,7 @@ GbkText unescape_literal(std::string_view body) {
   bool ended = false;
   std::u16string pending;
   for (std::size_t at = 0; at < body.size();) {
-    const std::size_t end = conversion_cut(body, at + piece_bytes);
+    const std::size_t end = conversion_cut(body, at, at + piece_bytes);
     pending += gbk_to_utf16(body.substr(at, end - at));
     at = end;
     const std::size_t cut = at == body.size() ? pending.size() : evaluation_cut(pending);

@@ -139,6 +139,14 @@ GbkText decoded_whole(const GbkText& answer) {
   return replace_all(replace_all(chosen, "\xA1\xAF", "'"), "{$}", "\r\n");
 }
 
+// About `size` bytes of tokens drawn at random.
+GbkText random_answer(const std::vector<GbkText>& tokens, std::size_t size) {
+  std::mt19937 random(7);
+  GbkText answer;
+  while (answer.size() < size) answer += tokens[random() % tokens.size()];
+  return answer;
+}
+
 TEST(JsonEscapes, LongAnswerDecodesAsAWhole) {
   const char* const tokens[] = {
       R"(\\)", R"(\\\\)", R"(\")", R"(\x41)", R"(\101)", R"(\12)", R"(\/)", R"(\q)", R"(\u)",
@@ -148,9 +156,26 @@ TEST(JsonEscapes, LongAnswerDecodesAsAWhole) {
   std::vector<GbkText> gbk_tokens;
   for (const char* token : tokens) gbk_tokens.push_back(gbk(token));
   // Long enough for a hundred pieces, so that some end right after a "%" or a backslash.
-  std::mt19937 random(7);
-  GbkText answer;
-  while (answer.size() < 2'000'000) answer += gbk_tokens[random() % gbk_tokens.size()];
+  const GbkText answer = random_answer(gbk_tokens, 2'000'000);
+  // Mostly hex digits and double-byte characters, which hold no plain ASCII
+  // character to cut at, with lead bytes whose next byte is no trail byte.
+  const std::vector<GbkText> dense_tokens = {
+      "0123456789abcdef",
+      "4E2D",
+      "f",
+      gbk("中文服务开通"),
+      gbk("昞"),
+      "\x81\x81",
+      "\x81"
+      "0",
+      "\xFE\x7F",
+      "\xA1\xFF",
+      "%u",
+      "%",
+      R"(\x41)",
+      R"(\)",
+      "\xD6",
+  };
   struct Case {
     const char* name;
     GbkText answer;
@@ -160,6 +185,7 @@ TEST(JsonEscapes, LongAnswerDecodesAsAWhole) {
       {"escapes throughout", answer},
       {"a zero unit half-way ends the text", answer.substr(0, middle) + "\\0" + answer.substr(middle)},
       {"a lone line feed near the end", answer + "\n,"},
+      {"hex digits and double-byte characters", random_answer(dense_tokens, 2'000'000)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
