@@ -9,8 +9,9 @@
 // the caller's lines followed by the default lines they do not already name
 // (a later line of a name already there replaces it), the body goes with every
 // method, automatic cookies are off, redirects are followed unless no_redirect (never
-// from https down to http), certificates are checked, and one time-out bounds
-// resolving, connecting and every wait for data.
+// from https down to http; see WinHttpTransfer for what a hop takes along),
+// certificates are checked, and one time-out bounds resolving, connecting and
+// every wait for data.
 //
 // Returns the response body as text (see process_winhttp_response), or the
 // empty text after a failure, which is reported only as a numbered text in

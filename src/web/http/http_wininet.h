@@ -15,17 +15,21 @@
 // are completed in place into the block that is sent (see
 // complete_wininet_header_block), and no line of it can carry a control byte
 // (escaped_controls); POST and HEAD send body_bytes, taken from body_text when
-// empty. Redirects are followed unless no_redirect, as redirect_rule.h says;
-// certificates are checked. Without cookies of the caller's, the process's
-// cookie store applies (wininet_cookie_store.h); with them, only they are sent.
+// empty, and an answer to HEAD is never waited on for a body. Redirects are
+// followed unless no_redirect, as redirect_rule.h says; at a hop to another
+// origin the caller's cookies and credential lines stay behind
+// (OriginHeaderLists). Certificates are checked. Without cookies of the
+// caller's, the process's cookie store applies (wininet_cookie_store.h); with
+// them, only they are sent. The block's Cookie lines and the store's cookies
+// go out as one Cookie line.
 // The proxy serves every scheme for an https URL and http alone for an http
 // URL; the environment's proxy settings are never read. No time-outs of the
 // caller's: each wait may last wininet_idle_timeout, the whole request
 // whole_request_limit.
 //
-// Afterwards raw_headers holds the final response's header block as the
-// 5000-byte buffer would (5000 spaces when it does not fit), with every
-// set-cookie spelled "Set-Cookie"; received_cookies the cookies it sets, merged
+// Afterwards raw_headers holds the final response's header block, read by
+// the rule of ResponseHead, as the 5000-byte buffer would (5000 spaces when it
+// does not fit), with every set-cookie spelled "Set-Cookie"; received_cookies the cookies it sets, merged
 // into cookies when they were given and merge_cookies is not false.
 //
 // When the host is empty, the authority holds "@" (url_has_user_info) or the
