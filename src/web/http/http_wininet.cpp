@@ -75,7 +75,7 @@ struct Received {
 std::size_t keep_head_lines(char* data, std::size_t size, std::size_t count, void* user) {
   auto& received = *static_cast<Received*>(user);
   received.watch->note_activity();
-  const bool ended = received.head.take(std::string_view(data, size * count)) == ResponseHead::Line::ended;
+  const bool ended = received.head.take(std::string_view(data, size * count));
   if (ended && received.end_after_head) return 0;  // ends the transfer
   return size * count;
 }

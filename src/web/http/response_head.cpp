@@ -18,17 +18,17 @@ int status_of(std::string_view status_line) {
 
 }  // namespace
 
-ResponseHead::Line ResponseHead::take(std::string_view line) {
-  if (complete_) return Line::skipped;  // a trailer
+bool ResponseHead::take(std::string_view line) {
+  if (complete_) return false;  // a trailer
   const std::string_view content = without_line_end(line);
   if (content.starts_with("HTTP/")) {
     block_.clear();
     status_ = status_of(content);
   } else if (content.starts_with(' ') || content.starts_with('\t')) {
-    return Line::skipped;
+    return false;
   }
   block_.append(content).append("\r\n");
-  if (!content.empty() || status_ < 200) return Line::kept;
+  if (!content.empty() || status_ < 200) return false;
   complete_ = true;
-  return Line::ended;
+  return true;
 }

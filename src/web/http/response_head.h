@@ -18,14 +18,12 @@
 //   follows is a chunked body's trailers, and no part of the head.
 class ResponseHead {
  public:
-  enum class Line { kept, skipped, ended };
-
   // Forgets the last head; before each request of a redirect chain.
   void clear() { *this = ResponseHead(); }
 
-  // Takes one line as the header callback gives it, line end included.
-  // Line::ended when it is the blank line that ends a final head.
-  Line take(std::string_view line);
+  // Takes one line as the header callback gives it, line end included. True
+  // when it is the blank line that ends a final head.
+  bool take(std::string_view line);
 
   // The status line and the header lines kept, each ending CR LF, then the
   // blank line once it came.

@@ -188,7 +188,7 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
   auto& transfer = *static_cast<WinHttpTransfer*>(self);
   const std::string_view line(data, size * count);
   transfer.last_activity_ = std::chrono::steady_clock::now();
-  if (transfer.head_.take(line) != ResponseHead::Line::ended) return line.size();
+  if (!transfer.head_.take(line)) return line.size();
   if (transfer.verb_ == "HEAD") {
     // An answer to HEAD has no body, whatever length it names: the exchange ends here.
     transfer.ended_after_head_ = true;
