@@ -133,17 +133,19 @@ struct Scene {
     if (label.text().empty()) return;
     const QString text = QString::fromStdString(gbk_to_utf8(label.text()));
     const KitLabelLook& look = label.look();
-    convert.insert(convert.end(), {"(", "-size", size_text(label.size()), "-background", "none", "-fill",
-                                   colour_text(look.colour), "-font", font_file, "-pointsize",
-                                   std::to_string(look.pixel_size), "-gravity", gravity(look.alignment),
-                                   (look.word_wrap ? "caption:" : "label:") + convert_escaped(text), ")",
-                                   "-geometry", offset_text(label.pos()), "-composite"});
+    convert.insert(convert.end(),
+                   {"(", "-size", size_text(label.size()), "-background", "none", "-fill",
+                    colour_text(look.colour), "-font", font_file, "-pointsize",
+                    std::to_string(look.pixel_size), "-gravity", gravity(look.alignment),
+                    (look.wrap == KitTextWrap::wrapped ? "caption:" : "label:") + convert_escaped(text), ")",
+                    "-geometry", offset_text(label.pos()), "-composite"});
     html += "<div style=\"" + box_style(label.geometry()) + "font-size:" + std::to_string(look.pixel_size) +
             "px;color:" + colour_text(look.colour) +
             ";justify-content:" + flex_place(look.alignment, Qt::AlignLeft, Qt::AlignRight) +
             ";align-items:" + flex_place(look.alignment, Qt::AlignTop, Qt::AlignBottom) +
             ";text-align:" + text_align(look.alignment) +
-            ";white-space:" + (look.word_wrap ? "normal" : "nowrap") + "\">" + html_escaped(text) + "</div>";
+            ";white-space:" + (look.wrap == KitTextWrap::wrapped ? "normal" : "nowrap") + "\">" +
+            html_escaped(text) + "</div>";
   }
 
   // The first picture, when it covers the window, is the page everything else goes on.

@@ -88,7 +88,8 @@ endfunction()
 
 # pm_add_tests(<target> [DEPS <libs>...] [QT]) builds the folder's *_test.cpp
 # files into one GoogleTest executable and registers its tests with CTest.
-# QT runs them on Qt's offscreen platform.
+# QT gives it the widget tests' main (tests/support/qt_test_main.cpp), which
+# puts it on Qt's offscreen platform however it is started.
 function(pm_add_tests target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -96,14 +97,21 @@ function(pm_add_tests target)
   pm_folder_sources(sources "the tests ${target}")
   pm_check_dependencies(${ARG_DEPS})
   add_executable(${target} ${sources})
+  set(main GTest::gtest_main)
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    set(main "")
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(env "")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock ${main})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
   if(ARG_QT)
-    set(env "QT_QPA_PLATFORM=offscreen")
+    # The whole executable, started by hand with no display and no platform
+    # named: it must run as its tests do one by one under CTest. Alone, so that
+    # no copy of one of its tests runs beside it.
+    add_test(NAME ${target}_run_alone
+             COMMAND env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY $<TARGET_FILE:${target}> --gtest_brief=1)
+    set_tests_properties(${target}_run_alone PROPERTIES RUN_SERIAL ON)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}")
 endfunction()

@@ -6,6 +6,8 @@
 #   layers  the one-way layering of src/ (see docs/architecture.md): a folder
 #           includes only its own headers and those of the layers below it,
 #           and web/, platform/runtime/ and platform/grid/ include no Qt;
+#           inside a folder, no files lean on each other in a circle (app
+#           aside: the main window binds its handlers, which reach back into it);
 #   tidy    clang-tidy with the repo's .clang-tidy over src/, in parallel. It
 #           reads build/compile_commands.json, which is configured here when
 #           missing (scripts/build.sh makes it too).
@@ -66,6 +68,18 @@ lint_layers() {
       faults=1
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q|qt)' "src/$layer" --include='*.cpp' \
                --include='*.h' || true)
+  done
+  for layer in "${!may_include[@]}"; do
+    [ "$layer" != app ] && [ -d "src/$layer" ] || continue
+    # "file included" pairs by name without extension; tsort names each circle it meets.
+    while IFS= read -r found; do
+      echo "lint: layers: src/$layer: files that include each other in a circle: $found" >&2
+      faults=1
+    done < <(grep -roE '^#include "[^"]+\.h"' "src/$layer" --include='*.cpp' --include='*.h' |
+               sed -E 's#^src/(.+)\.(h|cpp):\#include "(.+)\.h"$#\1 \3#' | awk '$1 != $2' | tsort 2>&1 >/dev/null |
+               awk '/input contains a loop/ { if (circle) print circle; circle = ""; next }
+                    { sub(/^tsort: /, ""); circle = circle (circle ? " -> " : "") $0 }
+                    END { if (circle) print circle }')
   done
   [ "$faults" -eq 0 ] || return 1
   echo "lint: layers: clean"

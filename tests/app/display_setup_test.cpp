@@ -14,21 +14,13 @@
 #include "app/font_family.h"
 #include "app/program_icons.h"
 #include "app/songti_substitute.h"
+#include "support/qt_test_application.h"
 
 namespace {
 
-// Other test files of this executable may have made the application already.
-void ensure_application() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
-
 class DisplaySetup : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ensure_application(); }
+  static void SetUpTestSuite() { ensure_test_application(); }
 };
 
 bool is_installed(const QFont& font) {

@@ -19,6 +19,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
+#include "support/colour_printer.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/window_layer.h"
+#include "support/colour_printer.h"
 #include "support/qt_test_application.h"
 
 namespace {

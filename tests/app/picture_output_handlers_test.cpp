@@ -16,6 +16,7 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/picture_box.h"
 #include "started_program.h"
+#include "support/colour_printer.h"
 
 namespace {
 

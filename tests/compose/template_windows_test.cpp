@@ -5,6 +5,7 @@
 #include "compose_fixture.h"
 #include "platform/ui/bmp_reader.h"
 #include "platform/ui/window_capture.h"
+#include "support/colour_printer.h"
 
 namespace {
 
@@ -71,55 +72,59 @@ TEST_F(TemplateWindows, AccountControlsStandWhereTheTableSays) {
 }
 
 // A label's look as the template tables give it: pixel size, text colour,
-// horizontal and vertical alignment, wrapping, and the text rendering hint.
+// horizontal and vertical alignment, wrapping, and the text rendering (hint 3,
+// anti-aliased with grid fitting; hint 4, plain anti-aliasing).
 struct Look {
   const char* name;
   const KitLabel* label;
   int pixel_size;
-  QRgb colour;
+  QColor colour;
   Qt::Alignment alignment;
-  bool word_wrap;
-  bool grid_fit;  // hint 3 (anti-aliased with grid fitting); false: hint 4 (plain anti-aliasing)
+  KitTextWrap wrap;
+  KitTextRendering rendering = KitTextRendering::grid_fit;
 };
 
 constexpr Qt::Alignment left_middle = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment centre_middle = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment centre_bottom = Qt::AlignHCenter | Qt::AlignBottom;
 constexpr Qt::Alignment right_middle = Qt::AlignRight | Qt::AlignVCenter;
+constexpr KitTextWrap wrapped = KitTextWrap::wrapped;
+constexpr KitTextWrap one_line = KitTextWrap::one_line;
 
 void expect_looks(const std::vector<Look>& looks) {
   for (const Look& l : looks) {
     const KitLabelLook& look = l.label->look();
     EXPECT_EQ(look.pixel_size, l.pixel_size) << l.name;
-    EXPECT_EQ(look.colour.rgb() & 0xFFFFFFu, l.colour) << l.name;
+    EXPECT_EQ(look.colour, l.colour) << l.name;
     EXPECT_EQ(look.alignment, l.alignment) << l.name;
-    EXPECT_EQ(look.word_wrap, l.word_wrap) << l.name;
-    EXPECT_EQ(look.grid_fit, l.grid_fit) << l.name;
+    EXPECT_EQ(look.wrap, l.wrap) << l.name;
+    EXPECT_EQ(look.rendering, l.rendering) << l.name;
   }
 }
 
 TEST_F(TemplateWindows, PurchaseLabelsLookAsTheTableSays) {
   PurchaseTemplateWindow w;
   expect_looks({
-      {"terms", w.purchase_terms_label, 12, 0x2A69B6, left_middle, false, true},
-      {"intro", w.purchase_intro_label, 12, 0x666669, centre_middle, true, true},
-      {"subtitle", w.purchase_subtitle_label, 13, 0x666669, centre_bottom, true, true},
-      {"name", w.purchase_name_label, 18, 0x000000, centre_bottom, true, true},
-      {"notice", w.purchase_notice_label, 20, 0x000000, centre_middle, true, true},
-      {"breadcrumb tail", w.purchase_breadcrumb_tail_label, 14, 0x666669, left_middle, true, true},
-      {"breadcrumb head", w.purchase_breadcrumb_head_label, 14, 0x0B5BA5, centre_middle, true, true},
-      {"welcome", w.purchase_welcome_label, 12, 0xD5D5D5, right_middle, true, true},
+      {"terms", w.purchase_terms_label, 12, QColor(0x2A69B6), left_middle, one_line},
+      {"intro", w.purchase_intro_label, 12, QColor(0x666669), centre_middle, wrapped},
+      {"subtitle", w.purchase_subtitle_label, 13, QColor(0x666669), centre_bottom, wrapped},
+      {"name", w.purchase_name_label, 18, Qt::black, centre_bottom, wrapped},
+      {"notice", w.purchase_notice_label, 20, Qt::black, centre_middle, wrapped},
+      {"breadcrumb tail", w.purchase_breadcrumb_tail_label, 14, QColor(0x666669), left_middle, wrapped},
+      {"breadcrumb head", w.purchase_breadcrumb_head_label, 14, QColor(0x0B5BA5), centre_middle, wrapped},
+      {"welcome", w.purchase_welcome_label, 12, QColor(0xD5D5D5), right_middle, wrapped},
   });
 }
 
 TEST_F(TemplateWindows, AccountLabelsLookAsTheTableSays) {
   AccountTemplateWindow w;
   expect_looks({
-      {"points", w.account_points_label, 17, 0x666666, left_middle, false, false},
-      {"coin", w.account_coin_label, 24, 0xFF4500, left_middle, false, true},
-      {"number", w.account_number_label, 12, 0x999999, left_middle, false, true},
-      {"nickname", w.account_nickname_label, 13, 0x000000, left_middle, false, true},
-      {"welcome", w.account_welcome_label, 12, 0xD5D5D5, right_middle, true, true},
+      {"points", w.account_points_label, 17, QColor(0x666666), left_middle, one_line,
+       KitTextRendering::plain_anti_alias},
+      {"coin", w.account_coin_label, 24, QColor(0xFF4500), left_middle, one_line},
+      {"number", w.account_number_label, 12, QColor(0x999999), left_middle, one_line},
+      {"nickname", w.account_nickname_label, 13, Qt::black, left_middle, one_line},
+      {"welcome", w.account_welcome_label, 12, QColor(0xD5D5D5), right_middle, wrapped},
   });
 }
 

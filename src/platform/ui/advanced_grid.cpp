@@ -50,7 +50,13 @@ AdvancedGrid::AdvancedGrid(QWidget* parent, const QRect& place, GridModel defini
   setFocusPolicy(Qt::StrongFocus);
   connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { edit_ended(); });
   connect(items_, &QAbstractItemModel::modelReset, this, [this] { show_sizes(); });
-  new GridBorderDrag(*this);  // owned by this grid
+  new GridBorderDrag(*this, items_->grid(), [this](Qt::Orientation orientation, int section, int size) {
+    if (orientation == Qt::Horizontal) {
+      resize_column(section, size);
+    } else {
+      resize_row(section, size);
+    }
+  });  // owned by this grid
   show_sizes();
 }
 

@@ -2,9 +2,9 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTableView>
 #include <algorithm>
-
-#include "platform/ui/advanced_grid.h"
+#include <utility>
 
 namespace {
 
@@ -38,21 +38,21 @@ int along(Qt::Orientation orientation, QPoint point) {
 
 }  // namespace
 
-GridBorderDrag::GridBorderDrag(AdvancedGrid& grid) : QObject(&grid), grid_(grid) {
-  grid.viewport()->setMouseTracking(true);
-  grid.viewport()->installEventFilter(this);
+GridBorderDrag::GridBorderDrag(QTableView& view, const GridModel& state, Resize resize)
+    : QObject(&view), view_(view), state_(state), resize_(std::move(resize)) {
+  view.viewport()->setMouseTracking(true);
+  view.viewport()->installEventFilter(this);
 }
 
 QHeaderView& GridBorderDrag::header(Qt::Orientation orientation) const {
-  return *(orientation == Qt::Horizontal ? grid_.horizontalHeader() : grid_.verticalHeader());
+  return *(orientation == Qt::Horizontal ? view_.horizontalHeader() : view_.verticalHeader());
 }
 
 std::optional<int> GridBorderDrag::border_across_fixed(Qt::Orientation orientation, QPoint point) const {
-  const GridModel& state = grid_.grid();
   const bool columns = orientation == Qt::Horizontal;
   const Qt::Orientation across = columns ? Qt::Vertical : Qt::Horizontal;
-  const bool resizable = columns ? state.settings().columns_resizable : state.settings().rows_resizable;
-  const int fixed = columns ? state.fixed_row_count() : state.fixed_column_count();
+  const bool resizable = columns ? state_.settings().columns_resizable : state_.settings().rows_resizable;
+  const int fixed = columns ? state_.fixed_row_count() : state_.fixed_column_count();
   if (!resizable || !within_fixed(header(across), fixed, along(across, point))) return std::nullopt;
   return border_near(header(orientation), along(orientation, point));
 }
@@ -67,14 +67,14 @@ std::optional<GridBorderDrag::Border> GridBorderDrag::border_at(QPoint point) co
 }
 
 int GridBorderDrag::size_of(const Border& border) const {
-  return border.orientation == Qt::Horizontal ? grid_.grid().column_width(border.section)
-                                              : grid_.grid().row_height(border.section);
+  return border.orientation == Qt::Horizontal ? state_.column_width(border.section)
+                                              : state_.row_height(border.section);
 }
 
 void GridBorderDrag::show_cursor(QPoint point) {
   const std::optional<Border> border = border_at(point);
-  if (!border) return grid_.viewport()->unsetCursor();
-  grid_.viewport()->setCursor(border->orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
+  if (!border) return view_.viewport()->unsetCursor();
+  view_.viewport()->setCursor(border->orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
 }
 
 bool GridBorderDrag::pressed(const QMouseEvent& event) {
@@ -93,11 +93,7 @@ bool GridBorderDrag::moved(const QMouseEvent& event) {
   const Qt::Orientation orientation = drag_->border.orientation;
   const int size = std::max(0, drag_->start_size + along(orientation, event.position().toPoint()) -
                                    along(orientation, drag_->start));
-  if (orientation == Qt::Horizontal) {
-    grid_.resize_column(drag_->border.section, size);
-  } else {
-    grid_.resize_row(drag_->border.section, size);
-  }
+  resize_(orientation, drag_->border.section, size);
   return true;
 }
 
@@ -112,7 +108,7 @@ bool GridBorderDrag::eventFilter(QObject* /*watched*/, QEvent* event) {
       drag_.reset();
       return true;
     case QEvent::Leave:
-      if (!drag_) grid_.viewport()->unsetCursor();
+      if (!drag_) view_.viewport()->unsetCursor();
       return false;
     default:
       return false;

@@ -2,21 +2,29 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
-class AdvancedGrid;
+#include "platform/grid/grid_model.h"
+
 class QHeaderView;
 class QMouseEvent;
+class QTableView;
 
 // Dragging the advanced grid's borders with the mouse, where the grid's
 // settings allow it: in the fixed rows a column's right border resizes that
 // column, in the fixed columns a row's bottom border resizes that row. Over a
 // border that may be dragged the cursor shows the resize shape. The new sizes
-// go into the grid's state, as its commands would put them.
+// go to the grid through resize, which puts them into its state as its
+// commands would.
 class GridBorderDrag : public QObject {
  public:
-  // Watches the grid's viewport; the grid owns this object.
-  explicit GridBorderDrag(AdvancedGrid& grid);
+  // Sets the size of the column (horizontal) or row (vertical) section.
+  using Resize = std::function<void(Qt::Orientation orientation, int section, int size)>;
+
+  // Watches the view's viewport; the view owns this object. state is the
+  // grid's state as the view shows it, which lives as long as the view.
+  GridBorderDrag(QTableView& view, const GridModel& state, Resize resize);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +51,8 @@ class GridBorderDrag : public QObject {
     int start_size;
   };
 
-  AdvancedGrid& grid_;
+  QTableView& view_;
+  const GridModel& state_;
+  Resize resize_;
   std::optional<Drag> drag_;
 };

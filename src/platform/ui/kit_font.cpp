@@ -4,13 +4,14 @@
 
 #include "platform/ui/chinese_fonts.h"
 
-QFont kit_font(int pixel_size, bool grid_fit) {
+QFont kit_font(int pixel_size, KitTextRendering rendering) {
   QFont font;
   font.setFamilies(QStringList{QStringLiteral("微软雅黑")} + chinese_sans_families());
   font.setPixelSize(pixel_size);
   font.setWeight(QFont::Normal);
   font.setStyle(QFont::StyleNormal);
-  font.setHintingPreference(grid_fit ? QFont::PreferFullHinting : QFont::PreferNoHinting);
+  font.setHintingPreference(rendering == KitTextRendering::grid_fit ? QFont::PreferFullHinting
+                                                                    : QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }

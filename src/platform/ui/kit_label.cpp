@@ -13,7 +13,7 @@ constexpr int text_alpha = 254;
 }  // namespace
 
 KitLabel::KitLabel(QWidget* parent, const QRect& place, const KitLabelLook& look, const GbkText& text)
-    : QWidget(parent), look_(look), font_(kit_font(look.pixel_size, look.grid_fit)) {
+    : QWidget(parent), look_(look), font_(kit_font(look.pixel_size, look.rendering)) {
   setGeometry(place);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   set_text(text);
@@ -38,6 +38,7 @@ void KitLabel::paintEvent(QPaintEvent* /*event*/) {
   // Lines break at word boundaries, and a word wider than the box breaks
   // anywhere; without wrapping the line runs on and the clip cuts it.
   QTextOption option(look_.alignment);
-  option.setWrapMode(look_.word_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setWrapMode(look_.wrap == KitTextWrap::wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                        : QTextOption::NoWrap);
   painter.drawText(QRectF(rect()), shown_, option);
 }

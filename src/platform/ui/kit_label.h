@@ -6,14 +6,20 @@
 #include <QWidget>
 
 #include "platform/runtime/gbk_text.h"
+#include "platform/ui/kit_font.h"
 
-// How a kit label draws its text.
+// Whether a kit label's text stays on one line or breaks into lines at the
+// box's width.
+enum class KitTextWrap { one_line, wrapped };
+
+// How a kit label draws its text. Written in the order of the fields, the
+// flags by name: {14, grey, left_middle, KitTextWrap::wrapped}.
 struct KitLabelLook {
   int pixel_size = 12;
   QColor colour = Qt::black;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  bool word_wrap = false;
-  bool grid_fit = true;  // false: plain anti-aliasing without hinting
+  KitTextWrap wrap = KitTextWrap::one_line;
+  KitTextRendering rendering = KitTextRendering::grid_fit;
 };
 
 // The kit's label: one GBK text drawn in the label's box with the look's font,

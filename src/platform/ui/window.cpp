@@ -1,13 +1,12 @@
 #include "platform/ui/window.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QMoveEvent>
 #include <algorithm>
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/activation_tracker.h"
-#include "platform/ui/window_layer.h"
+#include "platform/ui/screen_size.h"
 
 namespace {
 
@@ -101,11 +100,4 @@ bool Window::event(QEvent* event) {
 void Window::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   note_position(pos());
-}
-
-// A close asked from outside (the task bar, the window manager) destroys the
-// window the layer's way, so will_be_destroyed is raised.
-void Window::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  destroy_window(*this);
 }

@@ -89,7 +89,6 @@ class Window : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void move_to(QPoint place);

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +124,24 @@ void substitute_system_faces() {
   }
 }
 
+// A close asked from outside (the task bar, the window manager) destroys a
+// loaded window the layer's way, so will_be_destroyed is raised.
+class CloseAsDestroy : public QObject {
+ public:
+  explicit CloseAsDestroy(Window& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    event->ignore();
+    destroy_window(window_);
+    return true;
+  }
+
+ private:
+  Window& window_;
+};
+
 class DragFilter : public QObject {
  public:
   DragFilter(QWidget& handle, Window& window) : QObject(&handle), window_(window) {}
@@ -199,6 +216,7 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
   QPointer<Window> previous(layer_window(QApplication::activeWindow()));
   if (parent != nullptr) window->setParent(parent, window->windowFlags());
   if (modal) window->setWindowModality(Qt::ApplicationModal);
+  window->installEventFilter(new CloseAsDestroy(*window));
   layer().windows.push_back({std::move(window), parent});
 
   raise_window_event(*loaded, "created", loaded->handlers.created);
@@ -288,9 +306,6 @@ void show_fatal_error(OptionalArg<std::int32_t> error_number, const GbkText& mes
   std::fflush(nullptr);
   std::_Exit(-1);
 }
-
-int screen_width() { return QGuiApplication::primaryScreen()->geometry().width(); }
-int screen_height() { return QGuiApplication::primaryScreen()->geometry().height(); }
 
 void make_drag_handle(QWidget& handle, Window& window) {
   handle.installEventFilter(new DragFilter(handle, window));

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/gbk_text.h"
 #include "platform/runtime/optional_arg.h"
+#include "platform/ui/screen_size.h"  // the layer offers the screen's size as well
 #include "platform/ui/window.h"
 
 // The window layer: loading and destroying windows, the message loop, the
@@ -74,10 +75,6 @@ GbkText fatal_error_text(OptionalArg<std::int32_t> error_number, const GbkText& 
 // code -1 without running the exit routines. Without a display the text goes
 // to the standard error stream instead.
 [[noreturn]] void show_fatal_error(OptionalArg<std::int32_t> error_number, const GbkText& message);
-
-// The primary screen's size in pixels.
-int screen_width();
-int screen_height();
 
 // Lets the user drag window by pressing the left mouse button on handle (the
 // window itself or one of its controls) and moving the mouse.

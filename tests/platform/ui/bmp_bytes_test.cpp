@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/bmp_reader.h"
+#include "support/colour_printer.h"
 
 namespace {
 

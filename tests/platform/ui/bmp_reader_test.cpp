@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/ui/picture_decoding.h"
+#include "support/colour_printer.h"
 
 namespace {
 

@@ -51,7 +51,8 @@ class KitControls : public ::testing::Test {
 
 TEST_F(KitControls, LabelDrawsItsTextInsideItsBoxOnly) {
   const QRect place(50, 40, 100, 24);
-  KitLabel label(&host, place, {14, QColor(0x0B, 0x5B, 0xA5), Qt::AlignHCenter | Qt::AlignVCenter, true},
+  KitLabel label(&host, place,
+                 {14, QColor(0x0B, 0x5B, 0xA5), Qt::AlignHCenter | Qt::AlignVCenter, KitTextWrap::wrapped},
                  utf8_to_gbk("服务开通"));
   const QImage image = render(host);
   const QRect inked = inked_area(image, host.rect());
@@ -75,7 +76,7 @@ TEST_F(KitControls, LabelAlignmentsPutTheTextWhereTheyAsk) {
                         Case{Qt::AlignHCenter | Qt::AlignBottom, false, false, true}}) {
     QWidget window;
     window.resize(300, 100);
-    KitLabel label(&window, place, {12, Qt::black, c.alignment, true}, "abc");
+    KitLabel label(&window, place, {12, Qt::black, c.alignment, KitTextWrap::wrapped}, "abc");
     const QRect inked = inked_area(render(window), window.rect());
     ASSERT_FALSE(inked.isEmpty());
     EXPECT_EQ(inked.left() - place.left() <= 2, c.near_left);
@@ -87,7 +88,8 @@ TEST_F(KitControls, LabelAlignmentsPutTheTextWhereTheyAsk) {
 TEST_F(KitControls, LongTextWrapsOrIsCutAtTheBox) {
   const GbkText long_text = utf8_to_gbk("欢迎您, 一个很长很长很长很长很长很长很长很长的昵称（3172094）");
   const QRect place(10, 10, 120, 16);
-  KitLabel no_wrap(&host, place, {13, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, false}, long_text);
+  KitLabel no_wrap(&host, place, {13, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, KitTextWrap::one_line},
+                   long_text);
   QRect inked = inked_area(render(host), host.rect());
   EXPECT_TRUE(place.contains(inked));
   EXPECT_GE(inked.right(), place.right() - 2);  // runs up to the edge and is cut there
@@ -95,14 +97,16 @@ TEST_F(KitControls, LongTextWrapsOrIsCutAtTheBox) {
   QWidget other;
   other.resize(300, 200);
   const QRect tall(10, 10, 120, 80);
-  KitLabel wrapping(&other, tall, {12, Qt::black, Qt::AlignLeft | Qt::AlignTop, true}, long_text);
+  KitLabel wrapping(&other, tall, {12, Qt::black, Qt::AlignLeft | Qt::AlignTop, KitTextWrap::wrapped},
+                    long_text);
   inked = inked_area(render(other), other.rect());
   EXPECT_TRUE(tall.contains(inked));
   EXPECT_GT(inked.height(), 24);  // more than one line
 }
 
 TEST_F(KitControls, LabelColourIsTheLookColour) {
-  KitLabel label(&host, QRect(0, 0, 200, 60), {40, QColor(0xFF, 0x45, 0x00), Qt::AlignCenter, false}, "8");
+  KitLabel label(&host, QRect(0, 0, 200, 60),
+                 {40, QColor(0xFF, 0x45, 0x00), Qt::AlignCenter, KitTextWrap::one_line}, "8");
   const QImage image = render(host);
   int solid = 0;
   for (int y = 0; y < 60; ++y)

@@ -16,6 +16,7 @@
 #include "platform/ui/bmp_reader.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_capture.h"
+#include "support/colour_printer.h"
 #include "support/mouse_click.h"
 #include "support/qt_test_application.h"
 
