@@ -314,9 +314,11 @@ class Translator {
         can_repeat_ = e.kind == Escape::Kind::set;
         return true;
       case Escape::Kind::back_reference:
-        out_ += u"\\g{";
+        // In a group of its own: PCRE2 10.42's JIT loses matches where a
+        // quantifier repeats a bare reference to a group that took no part.
+        out_ += u"(?:\\g{";
         append_number(out_, e.value);
-        out_ += u'}';
+        out_ += u"})";
         can_repeat_ = true;
         return true;
     }

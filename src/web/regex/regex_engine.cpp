@@ -90,7 +90,7 @@ struct CompiledRegex::Code {
   std::unique_ptr<pcre2_code, Freer<pcre2_code, pcre2_code_free>> pattern;
 };
 
-CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings)
+CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings, Compilation compilation)
     : pattern_(std::move(pattern)), settings_(settings) {
   const std::optional<std::u16string> engine_pattern =
       dialect_to_engine_pattern(pattern_, settings_.multiline);
@@ -102,8 +102,8 @@ CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings)
   if (code == nullptr) return;
   code_ = std::make_unique<Code>();
   code_->pattern.reset(code);
-  // Without the JIT the interpreter serves; both give the same matches.
-  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  // Without machine code the interpreter serves.
+  if (compilation == Compilation::jit) pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
   std::uint32_t groups = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
   group_count_ = groups;

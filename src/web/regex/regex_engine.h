@@ -17,10 +17,14 @@ struct RegexSettings {
   bool global = true;
 };
 
+// How a pattern is run: compiled to machine code where the platform allows it,
+// else (or when asked) by the engine's interpreter. Both give the same matches.
+enum class Compilation { jit, interpreter };
+
 // A compiled pattern; valid() is false when the engine rejected the pattern.
 class CompiledRegex {
  public:
-  CompiledRegex(std::u16string pattern, RegexSettings settings);
+  CompiledRegex(std::u16string pattern, RegexSettings settings, Compilation compilation = Compilation::jit);
   ~CompiledRegex();
   CompiledRegex(const CompiledRegex&) = delete;
   CompiledRegex& operator=(const CompiledRegex&) = delete;

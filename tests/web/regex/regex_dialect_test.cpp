@@ -47,11 +47,11 @@ std::u16string describe(const MatchList& matches) {
 
 std::string readable(std::u16string_view text) { return gbk_to_utf8(utf16_to_gbk(text)); }
 
-void check_row(const Row& row) {
-  SCOPED_TRACE(readable(row.pattern) + "  over  " + readable(row.subject));
+void check_row(const Row& row, Compilation compilation) {
   const unsigned flags = row.flags;
   const CompiledRegex regex(
-      row.pattern, {(flags & case_sensitive) == 0, (flags & single_line) == 0, (flags & first_only) == 0});
+      row.pattern, {(flags & case_sensitive) == 0, (flags & single_line) == 0, (flags & first_only) == 0},
+      compilation);
   if (!regex.valid()) {
     EXPECT_EQ(readable(rejected), readable(row.expected));
     return;
@@ -62,6 +62,15 @@ void check_row(const Row& row) {
   EXPECT_EQ(readable(describe(*matches)), readable(row.expected));
   if (row.replacement != nullptr) {
     EXPECT_EQ(readable(replace_matches(*matches, row.replacement)), readable(row.replaced));
+  }
+}
+
+// Every row holds for the compiled matcher and for the interpreter alike.
+void check_row(const Row& row) {
+  SCOPED_TRACE(readable(row.pattern) + "  over  " + readable(row.subject));
+  for (Compilation compilation : {Compilation::jit, Compilation::interpreter}) {
+    SCOPED_TRACE(compilation == Compilation::jit ? "jit" : "interpreter");
+    check_row(row, compilation);
   }
 }
 
@@ -125,6 +134,13 @@ TEST(RegexDialect, BackReferencesAndOctalEscapes) {
       {u"(a)|b\\1", u"b", none, u"b@0[-]"},
       {u"(\\w)\\1", u"aA", none, u"aA@0[a]"},
       {u"(\\w)\\1", u"aA", case_sensitive, u""},
+      // Repeated references to a group that took no part: each repetition matches the empty text.
+      {u"(a)?\\1{2}b", u"b", none, u"b@0[-]"},
+      {u"(?:(a)|b)\\1{2}c", u"bc", none, u"bc@0[-]"},
+      {u"(a)|\\1+", u"ba", none, u"@0[-] a@1[a] @2[-]"},
+      {u"(a)?\\1{2,}b", u"b", none, u"b@0[-]"},
+      {u"(a)?\\1+?b", u"b", none, u"b@0[-]"},
+      {u"(a)\\1{2}", u"aaa", none, u"aaa@0[a]"},
   };
   check_rows(rows);
 }
