@@ -2,10 +2,8 @@
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
-#include <time.h>
 
-#include <chrono>
-
+#include "web/regex/execution_budget.h"
 #include "web/regex/regex_dialect.h"
 
 namespace {
@@ -13,15 +11,11 @@ namespace {
 // Bounds on one execution, over all its match attempts together, so that a
 // runaway pattern fails (and the execution with it) instead of taking the
 // machine: the engine's own step and heap limits for each attempt, a budget of
-// CPU time checked from a callout before every pattern item, and a cap on the
-// bytes the kept matches take.
+// CPU time checked from a callout before every pattern item and as each match
+// is kept, and a cap on the bytes the kept matches take.
 constexpr std::uint32_t match_step_limit = 10'000'000;
 constexpr std::uint32_t match_heap_limit_kib = 64 * 1024;
-constexpr std::chrono::nanoseconds execution_cpu_budget = std::chrono::milliseconds(500);
 constexpr std::size_t kept_offsets_limit = (256u << 20) / sizeof(std::size_t);
-// The clock is read at every so many callouts; between two callouts the engine
-// does at most one item's work (a scan or a comparison over the subject).
-constexpr unsigned callouts_per_clock_read = 16;
 
 PCRE2_SPTR units(const std::u16string& text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
 
@@ -35,35 +29,8 @@ using MatchContext =
     std::unique_ptr<pcre2_match_context, Freer<pcre2_match_context, pcre2_match_context_free>>;
 using MatchData = std::unique_ptr<pcre2_match_data, Freer<pcre2_match_data, pcre2_match_data_free>>;
 
-std::chrono::nanoseconds clock_time(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-// The CPU time one execution may still spend. The thread's CPU clock is a
-// system call, some thousand times dearer than the wall clock; as CPU time
-// never runs ahead of wall time, the CPU clock is read only once the wall
-// clock has run through what was left of the budget at the last reading.
-class CpuBudget {
- public:
-  bool exhausted() {
-    if (++callouts_ % callouts_per_clock_read != 0 || clock_time(CLOCK_MONOTONIC) < next_cpu_reading_) {
-      return false;
-    }
-    const std::chrono::nanoseconds left = cpu_deadline_ - clock_time(CLOCK_THREAD_CPUTIME_ID);
-    next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + left;
-    return left <= std::chrono::nanoseconds::zero();
-  }
-
- private:
-  std::chrono::nanoseconds cpu_deadline_ = clock_time(CLOCK_THREAD_CPUTIME_ID) + execution_cpu_budget;
-  std::chrono::nanoseconds next_cpu_reading_ = clock_time(CLOCK_MONOTONIC) + execution_cpu_budget;
-  unsigned callouts_ = 0;
-};
-
 int check_budget(pcre2_callout_block_16* /*block*/, void* budget) {
-  return static_cast<CpuBudget*>(budget)->exhausted() ? PCRE2_ERROR_CALLOUT : 0;
+  return static_cast<ExecutionBudget*>(budget)->exhausted() ? PCRE2_ERROR_CALLOUT : 0;
 }
 
 // The dialect's meanings are all spelled out by the translation; what is left
@@ -120,7 +87,7 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
   if (!data || !context) return std::nullopt;
   pcre2_set_match_limit(context.get(), match_step_limit);
   pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
-  CpuBudget budget;
+  ExecutionBudget budget;
   pcre2_set_callout(context.get(), check_budget, &budget);
 
   MatchList list(std::move(subject), regex.group_count());
@@ -135,7 +102,9 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
                        context.get());
     }
     if (rc == PCRE2_ERROR_NOMATCH) break;
-    if (rc < 0 || list.offsets_.size() + list.stride() > kept_offsets_limit) return std::nullopt;
+    if (rc < 0 || list.offsets_.size() + list.stride() > kept_offsets_limit || budget.exhausted()) {
+      return std::nullopt;
+    }
     list.offsets_.insert(list.offsets_.end(), ovector, ovector + list.stride());
     ++list.count_;
     if (!regex.settings().global) break;

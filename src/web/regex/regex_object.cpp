@@ -44,7 +44,9 @@ GbkText RegexObject::regex_pattern() const { return regexp ? utf16_to_gbk(regexp
 
 GbkText RegexObject::regex_replace(const OptionalArg<GbkText>& replacement) const {
   if (!matches) return {};
-  return utf16_to_gbk(replace_matches(*matches, gbk_to_utf16(replacement.value_or(GbkText()))));
+  const std::optional<std::u16string> replaced =
+      replace_matches(*matches, gbk_to_utf16(replacement.value_or(GbkText())));
+  return replaced ? utf16_to_gbk(*replaced) : GbkText();
 }
 
 int RegexObject::regex_match_count() const { return matches ? static_cast<int>(matches->count()) : 0; }

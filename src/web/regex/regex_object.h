@@ -44,7 +44,8 @@ class RegexObject {
   GbkText regex_pattern() const;
 
   // The stored subject with the matches replaced (see replace_matches for the
-  // "$" forms); the stored subject stays as it is.
+  // "$" forms); the stored subject stays as it is. The empty text, as for a
+  // failed call, when the replacement runs past its time or size bound.
   GbkText regex_replace(const OptionalArg<GbkText>& replacement = {}) const;
 
   int regex_match_count() const;

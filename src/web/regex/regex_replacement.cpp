@@ -1,13 +1,34 @@
 #include "web/regex/regex_replacement.h"
 
+#include <utility>
+
 namespace {
 
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The result being built, which refuses to grow past replaced_units_limit.
+class BoundedText {
+ public:
+  void append(std::u16string_view units) {
+    if (units.size() > replaced_units_limit - text_.size()) {
+      full_ = true;
+      return;
+    }
+    text_ += units;
+  }
+  void append(char16_t unit) { append(std::u16string_view(&unit, 1)); }
+  bool full() const { return full_; }
+  std::u16string take() { return std::move(text_); }
+
+ private:
+  std::u16string text_;
+  bool full_ = false;
+};
+
 // Appends the expansion of the "$" form that starts at replacement[at] and gives
 // how many units it took; 0 when the dollar sign is a plain character.
 std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16string_view replacement,
-                          std::size_t at, std::u16string& out) {
+                          std::size_t at, BoundedText& out) {
   if (at + 1 >= replacement.size()) return 0;
   const std::u16string_view subject = matches.subject();
   const std::u16string_view whole = matches.group(match, 0).value_or(std::u16string_view());
@@ -15,16 +36,16 @@ std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16s
   const char16_t next = replacement[at + 1];
   switch (next) {
     case u'$':
-      out += u'$';
+      out.append(u'$');
       return 2;
     case u'&':
-      out += whole;
+      out.append(whole);
       return 2;
     case u'`':
-      out += subject.substr(0, start);
+      out.append(subject.substr(0, start));
       return 2;
     case u'\'':
-      out += subject.substr(start + whole.size());
+      out.append(subject.substr(start + whole.size()));
       return 2;
     default:
       break;
@@ -41,16 +62,16 @@ std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16s
     }
   }
   if (number < 1 || number > groups) return 0;
-  out += matches.group(match, number).value_or(std::u16string_view());
+  out.append(matches.group(match, number).value_or(std::u16string_view()));
   return taken;
 }
 
 void append_expansion(const MatchList& matches, std::size_t match, std::u16string_view replacement,
-                      std::u16string& out) {
-  for (std::size_t at = 0; at < replacement.size();) {
+                      BoundedText& out) {
+  for (std::size_t at = 0; at < replacement.size() && !out.full();) {
     std::size_t taken = replacement[at] == u'$' ? expand_dollar(matches, match, replacement, at, out) : 0;
     if (taken == 0) {
-      out += replacement[at];
+      out.append(replacement[at]);
       taken = 1;
     }
     at += taken;
@@ -59,18 +80,21 @@ void append_expansion(const MatchList& matches, std::size_t match, std::u16strin
 
 }  // namespace
 
-std::u16string replace_matches(const MatchList& matches, std::u16string_view replacement) {
+std::optional<std::u16string> replace_matches(const MatchList& matches, std::u16string_view replacement,
+                                              ExecutionBudget budget) {
   const std::u16string_view subject = matches.subject();
-  std::u16string out;
+  BoundedText out;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < matches.count(); ++i) {
+    if (out.full() || budget.exhausted()) return std::nullopt;
     const std::size_t start = matches.first_index(i);
     const std::size_t length = matches.group(i, 0).value_or(std::u16string_view()).size();
     if (start < copied) continue;  // matches never overlap; the guard keeps a part from being copied twice
-    out += subject.substr(copied, start - copied);
+    out.append(subject.substr(copied, start - copied));
     append_expansion(matches, i, replacement, out);
     copied = start + length;
   }
-  out += subject.substr(copied);
-  return out;
+  out.append(subject.substr(copied));
+  if (out.full()) return std::nullopt;
+  return out.take();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "web/regex/execution_budget.h"
 #include "web/regex/regex_engine.h"
 
 // The subject of the matches with every match replaced by the replacement, in
@@ -11,4 +14,11 @@
 // dollar sign. A group number the pattern does not have, and any other dollar
 // sign, stay as written; of two digits, the pair is taken when the pattern has
 // that many groups, else the first digit alone.
-std::u16string replace_matches(const MatchList& matches, std::u16string_view replacement);
+//
+// nullopt, like a failed execution, when the work runs past the budget or the
+// result would hold more than replaced_units_limit UTF-16 units (64 MB): "$`"
+// over many matches grows with the square of the subject.
+std::optional<std::u16string> replace_matches(const MatchList& matches, std::u16string_view replacement,
+                                              ExecutionBudget budget = ExecutionBudget());
+
+constexpr std::size_t replaced_units_limit = std::size_t{32} << 20;

@@ -61,7 +61,8 @@ void check_row(const Row& row, Compilation compilation) {
   ASSERT_TRUE(matches.has_value());
   EXPECT_EQ(readable(describe(*matches)), readable(row.expected));
   if (row.replacement != nullptr) {
-    EXPECT_EQ(readable(replace_matches(*matches, row.replacement)), readable(row.replaced));
+    EXPECT_EQ(readable(replace_matches(*matches, row.replacement).value_or(u"(failed)")),
+              readable(row.replaced));
   }
 }
 
@@ -284,7 +285,7 @@ TEST(RegexDialect, NinetyNineGroups) {
   const CompiledRegex regex(pattern, {});
   std::optional<MatchList> matches = MatchList::find(regex, std::make_shared<const std::u16string>(subject));
   ASSERT_TRUE(matches.has_value());
-  EXPECT_EQ(readable(replace_matches(*matches, u"$99$10$1$100")), "zy0y0");
+  EXPECT_EQ(readable(replace_matches(*matches, u"$99$10$1$100").value_or(u"(failed)")), "zy0y0");
 }
 
 }  // namespace

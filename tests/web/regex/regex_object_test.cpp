@@ -214,6 +214,17 @@ TEST(RegexObject, ReplaceForms) {
   }
 }
 
+// Nothing a subject or a pattern holds may end the program: a replacement
+// whose result would outgrow its bound gives the empty text of a failed call.
+TEST(RegexObject, ReplaceBeyondItsBoundGivesTheEmptyText) {
+  RegexObject regex;
+  ASSERT_TRUE(regex.regex_execute("", std::string(100'000, 'a')));
+  EXPECT_EQ(regex.regex_replace(GbkText("$`")), "");
+  EXPECT_EQ(regex.regex_match_count(), 100'001);  // the execution itself stays as it was
+  ASSERT_TRUE(regex.regex_execute("", "abc"));
+  EXPECT_EQ(regex.regex_replace(GbkText("$`")), "aababcabc");
+}
+
 TEST(RegexObject, ReplaceKeepsTheStoredSubject) {
   RegexObject regex;
   ASSERT_TRUE(regex.regex_execute("b", "abcb"));
