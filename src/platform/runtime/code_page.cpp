@@ -3,9 +3,11 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -60,32 +62,76 @@ UnitWidth unit_width(std::string charset) {
   return one_byte;
 }
 
-// Runs the whole input through the converter. Where the input cannot be
-// converted, one unit of `width` is dropped and `replacement` is written.
-std::string run(iconv_t cd, std::string_view input, UnitWidth width, std::string_view replacement) {
-  std::string out;
-  out.reserve(input.size() * 2 + 16);
-  std::string chunk(4096, '\0');
+// Input is converted a piece at a time, so that its UTF-32 form between the
+// two legs stays small beside a long text and in the processor's caches.
+constexpr size_t piece_bytes = size_t{64} * 1024;
+
+// Longer than any sequence iconv can find cut off at the end of a piece.
+constexpr size_t longest_sequence = 16;
+
+// Runs input through the converter, appending the result to `out`, and gives
+// how many input bytes it took: all of them when `last`; otherwise a sequence
+// cut off by the end of the piece is left for the next one. Where the input
+// cannot be converted, one unit of `width` is dropped and `replacement` is
+// written.
+size_t feed(iconv_t cd, std::string_view input, bool last, UnitWidth width, std::string_view replacement,
+            std::string& out) {
+  std::array<char, 16384> buffer{};
   auto* in = const_cast<char*>(input.data());
   size_t in_left = input.size();
   while (in_left > 0) {
-    char* dst = chunk.data();
-    size_t dst_left = chunk.size();
+    char* dst = buffer.data();
+    size_t dst_left = buffer.size();
     size_t r = iconv(cd, &in, &in_left, &dst, &dst_left);
-    out.append(chunk.data(), chunk.size() - dst_left);
+    out.append(buffer.data(), buffer.size() - dst_left);
     if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    // EILSEQ or EINVAL: an unconvertible or incomplete sequence.
+    if (errno == EINVAL && !last && in_left < longest_sequence) break;
+    // EILSEQ, or EINVAL at the very end: an unconvertible or incomplete sequence.
     out += replacement;
     size_t n = std::min(width(std::string_view(in, in_left)), in_left);
     in += n;
     in_left -= n;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  char* dst = chunk.data();
-  size_t dst_left = chunk.size();
+  return input.size() - in_left;
+}
+
+// Appends what returns the converter to its initial shift state.
+void finish(iconv_t cd, std::string& out) {
+  std::array<char, 64> buffer{};
+  char* dst = buffer.data();
+  size_t dst_left = buffer.size();
   iconv(cd, nullptr, nullptr, &dst, &dst_left);
-  out.append(chunk.data(), chunk.size() - dst_left);
+  out.append(buffer.data(), buffer.size() - dst_left);
+}
+
+std::string convert_whole(iconv_t cd, std::string_view input, UnitWidth width, std::string_view replacement) {
+  std::string out;
+  feed(cd, input, true, width, replacement, out);
+  finish(cd, out);
   return out;
+}
+
+// The C library's converters drop the tag characters U+E0000-U+E007F where
+// the target has no form for them, instead of reporting them as unconvertible
+// like any other character. For such a target they become "?" beforehand.
+bool drops_tag_characters(const std::string& to) {
+  thread_local std::map<std::string, bool> known;
+  auto [entry, inserted] = known.try_emplace(to);
+  if (inserted) {
+    const char32_t tag = 0xE0041;
+    const std::string_view wide_tag(reinterpret_cast<const char*>(&tag), sizeof tag);
+    entry->second = convert_whole(converter("WCHAR_T", to), wide_tag, four_bytes, "").empty();
+  }
+  return entry->second;
+}
+
+void replace_tag_characters(std::string& code_points) {
+  for (size_t at = 0; at + 4 <= code_points.size(); at += 4) {
+    char32_t c = 0;
+    std::memcpy(&c, code_points.data() + at, 4);
+    if (c >= 0xE0000 && c <= 0xE007F) code_points.replace(at, 4, "?\0\0\0", 4);
+  }
 }
 
 std::string convert_known(std::string_view bytes, const char* from, const char* to) {
@@ -103,34 +149,46 @@ std::optional<std::string> convert_charset(std::string_view bytes, const std::st
   // and redoes that first leg of the input after every character the target
   // cannot hold, which made such texts convert at a few hundred KB/s.
   static_assert(std::endian::native == std::endian::little, "WCHAR_T is UTF-32LE here");
-  iconv_t decode = converter(from, "UTF-32LE");
-  iconv_t encode = converter("WCHAR_T", to);
+  if (!converter(from, "WCHAR_T") || !converter("WCHAR_T", to)) return std::nullopt;
   iconv_t question = converter("ASCII", to);
-  if (!decode || !encode || !question) return std::nullopt;
+  if (!question) return std::nullopt;
+  const std::string target_question = convert_whole(question, "?", one_byte, "");
+  const bool tags_dropped = drops_tag_characters(to);
+
+  iconv_t decode = converter(from, "WCHAR_T");
+  iconv_t encode = converter("WCHAR_T", to);
   const std::string_view wide_question("?\0\0\0", 4);
-  std::string code_points = run(decode, bytes, unit_width(from), wide_question);
-  std::string target_question = run(question, "?", one_byte, "");
-  return run(encode, code_points, four_bytes, target_question);
+  const UnitWidth width = unit_width(from);
+  std::string out;
+  out.reserve(bytes.size() * 2 + 16);
+  std::string code_points;
+  const auto encode_code_points = [&] {
+    if (tags_dropped) replace_tag_characters(code_points);
+    feed(encode, code_points, true, four_bytes, target_question, out);
+    code_points.clear();
+  };
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, piece_bytes);
+    bytes.remove_prefix(feed(decode, piece, piece.size() == bytes.size(), width, wide_question, code_points));
+    encode_code_points();
+  }
+  finish(decode, code_points);
+  encode_code_points();
+  finish(encode, out);
+  return out;
 }
 
+// UTF-16LE is the native form of char16_t here (see convert_charset).
 std::u16string gbk_to_utf16(std::string_view text) {
-  std::string bytes = convert_known(text, "CP936", "UTF-16LE");
+  const std::string bytes = convert_known(text, "CP936", "UTF-16LE");
   std::u16string out(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  }
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
   return out;
 }
 
 GbkText utf16_to_gbk(std::u16string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() * 2);
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return convert_known(bytes, "UTF-16LE", "CP936");
+  return convert_known(std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2),
+                       "UTF-16LE", "CP936");
 }
 
 std::string gbk_to_utf8(std::string_view text) { return convert_known(text, "CP936", "UTF-8"); }

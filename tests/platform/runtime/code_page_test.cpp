@@ -6,6 +6,16 @@ namespace {
 
 const GbkText zhong = "\xD6\xD0";  // 中 in GBK
 
+std::u16string utf16_of_utf8(const std::string& utf8) {
+  const std::string bytes = convert_charset(utf8, "UTF-8", "UTF-16LE").value();
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return units;
+}
+
 TEST(CodePage, AnsiToUtf16AddsTerminatorUnlessDropped) {
   EXPECT_EQ(ansi_to_utf16("ab"), (ByteSet{0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
   EXPECT_EQ(ansi_to_utf16("ab", true), (ByteSet{0x61, 0x00, 0x62, 0x00}));
@@ -83,6 +93,34 @@ TEST(CodePage, LoneSurrogateHalvesBecomeOneQuestionMarkEach) {
   EXPECT_EQ(utf16_to_gbk(u"\xD83D\xDE00"
                          "c"),
             "?c");  // a whole pair GBK cannot hold
+}
+
+// Every character without a GBK form becomes one "?", the tag characters
+// U+E0000-U+E007F too, which the C library's converters drop unasked.
+TEST(CodePage, EveryCharacterWithoutAGbkFormIsOneQuestionMark) {
+  const struct {
+    const char* utf8;
+    const char* gbk;
+  } cases[] = {
+      {"a\xF3\xA0\x81\x81"
+       "b",
+       "a?b"},                    // U+E0041
+      {"\xF3\xA0\x80\x80", "?"},  // U+E0000, the first
+      {"\xF3\xA0\x81\xBF"
+       "c",
+       "?c"},                     // U+E007F, the last
+      {"\xF3\xA0\x82\x80", "?"},  // U+E0080, just past them
+      {"\xE4\xB8\xAD\xF3\xA0\x80\x81\xF0\x9F\x98\x80", "\xD6\xD0??"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(utf8_to_gbk(c.utf8), c.gbk);
+    EXPECT_EQ(utf16_to_gbk(utf16_of_utf8(c.utf8)), c.gbk);
+  }
+  EXPECT_EQ(utf16_to_ansi(ByteSet{0x61, 0, 0x40, 0xDB, 0x41, 0xDC, 0x62, 0}), "a?b");
+  EXPECT_EQ(convert_charset("\xF3\xA0\x81\x81", "UTF-8", "ISO-8859-1"), "?");
+  // A target that holds them keeps them.
+  EXPECT_EQ(convert_charset("\xF3\xA0\x81\x81", "UTF-8", "UTF-16LE"), std::string("\x40\xDB\x41\xDC", 4));
 }
 
 }  // namespace
