@@ -3,7 +3,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
-#include "web/regex/execution_budget.h"
 #include "web/regex/regex_dialect.h"
 
 namespace {
@@ -79,7 +78,8 @@ CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings, Com
 CompiledRegex::~CompiledRegex() = default;
 
 std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
-                                         std::shared_ptr<const std::u16string> subject) {
+                                         std::shared_ptr<const std::u16string> subject,
+                                         ExecutionBudget budget) {
   if (!regex.valid() || !subject) return std::nullopt;
   pcre2_code* code = regex.code_->pattern.get();
   MatchData data(pcre2_match_data_create_from_pattern(code, nullptr));
@@ -87,7 +87,6 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
   if (!data || !context) return std::nullopt;
   pcre2_set_match_limit(context.get(), match_step_limit);
   pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
-  ExecutionBudget budget;
   pcre2_set_callout(context.get(), check_budget, &budget);
 
   MatchList list(std::move(subject), regex.group_count());

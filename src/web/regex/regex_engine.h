@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "web/regex/execution_budget.h"
+
 // The matching engine behind RegexObject: PCRE2's 16-bit library in UTF mode,
 // given patterns of the script engine's dialect through the translation of
 // regex_dialect.h. Offsets count UTF-16 code units from 0.
@@ -51,10 +53,12 @@ class MatchList {
  public:
   // nullopt when the pattern was rejected or matching failed: a runaway
   // pattern hit the engine's limits, the execution (all its attempts together)
-  // spent half a second of CPU, or the matches would take over 256 MB. The
-  // engine then returns no collection at all.
+  // spent its CPU budget, or the matches would take over 256 MB. The engine
+  // then returns no collection at all. The budget is checked before every
+  // pattern item and as each match is kept.
   static std::optional<MatchList> find(const CompiledRegex& regex,
-                                       std::shared_ptr<const std::u16string> subject);
+                                       std::shared_ptr<const std::u16string> subject,
+                                       ExecutionBudget budget = ExecutionBudget());
 
   std::size_t count() const { return count_; }
   std::size_t group_count() const { return group_count_; }

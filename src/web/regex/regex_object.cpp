@@ -26,6 +26,8 @@ RegexObject RegexObject::regex_copy() const { return RegexObject(CopyOf{*this});
 bool RegexObject::regex_execute(const GbkText& pattern, const GbkText& subject_text,
                                 OptionalArg<bool> case_sensitive, OptionalArg<bool> multiline,
                                 OptionalArg<bool> global, OptionalArg<bool> quote_marker) {
+  // The budget covers the whole call, the subject's conversion included.
+  ExecutionBudget budget;
   regexp.reset();
   matches.reset();
   const RegexSettings settings{!case_sensitive.value_or(false), multiline.value_or(true),
@@ -34,7 +36,7 @@ bool RegexObject::regex_execute(const GbkText& pattern, const GbkText& subject_t
   auto engine = std::make_shared<const CompiledRegex>(gbk_to_utf16(effective), settings);
   regexp = engine;
   subject = std::make_shared<const std::u16string>(gbk_to_utf16(subject_text));
-  std::optional<MatchList> found = MatchList::find(*engine, subject);
+  std::optional<MatchList> found = MatchList::find(*engine, subject, budget);
   if (!found) return false;
   matches = std::make_shared<const MatchList>(std::move(*found));
   return true;
