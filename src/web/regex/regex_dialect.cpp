@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,17 +54,29 @@ struct ClassItem {
   char16_t set = 0;
 };
 
+// Translates in two passes. The first finds the repeated items that can match
+// the empty text (as the offsets in the pattern where they begin); the second
+// writes each of them inside a group of its own, after which a callout fails
+// an iteration that matched the empty text. Those groups are numbered among
+// the dialect's, so back references and the result's group table use the
+// engine's numbers.
 class Translator {
  public:
-  Translator(std::u16string_view pattern, bool multiline) : pattern_(pattern), multiline_(multiline) {}
+  Translator(std::u16string_view pattern, bool multiline, std::vector<std::size_t> checked_items)
+      : pattern_(pattern), multiline_(multiline), checked_items_(std::move(checked_items)) {
+    std::sort(checked_items_.begin(), checked_items_.end());
+  }
 
-  std::optional<std::u16string> run() {
+  std::optional<EnginePattern> run() {
     while (at_ < pattern_.size()) {
       if (!term()) return std::nullopt;
     }
     if (!open_groups_.empty()) return std::nullopt;
-    return std::move(out_);
+    return EnginePattern{std::move(out_), std::move(engine_groups_)};
   }
+
+  // Found by the pass: the repeated items that can match the empty text.
+  const std::vector<std::size_t>& nullable_repeated_items() const { return nullable_repeated_items_; }
 
  private:
   bool more() const { return at_ < pattern_.size(); }
@@ -78,10 +91,11 @@ class Translator {
       case u'|':
         ++at_;
         out_ += u'|';
+        end_term();
+        any_alternative_nullable_ = any_alternative_nullable_ || alternative_nullable_;
+        alternative_nullable_ = true;
         can_repeat_ = false;
         return true;
-      case u'(':
-        return open_group();
       case u')':
         return close_group();
       case u'*':
@@ -90,11 +104,19 @@ class Translator {
         return quantifier();
       case u'{':
         if (quantifier_at(at_)) return quantifier();
-        return atom_character(c);
+        break;
+      default:
+        break;
+    }
+    begin_item();
+    switch (c) {
+      case u'(':
+        return open_group();
       case u'^':
       case u'$':
         ++at_;
         out_ += anchor(c);
+        item_.nullable = true;
         can_repeat_ = false;
         return true;
       case u'.':
@@ -110,6 +132,42 @@ class Translator {
         return atom_character(c);
     }
   }
+
+  // --- repeated items that can match the empty text ---
+
+  // What the last item was: where it began, whether it can match the empty
+  // text, and the number of the group written around it (0 for none).
+  struct Item {
+    std::size_t begins = 0;
+    bool nullable = false;
+    std::uint32_t check_group = 0;
+  };
+
+  // Adds the last item to its alternative and starts the next one, in its own
+  // group when the first pass found it repeated and able to match the empty text.
+  void begin_item() {
+    end_term();
+    item_ = Item{at_, false, 0};
+    if (std::binary_search(checked_items_.begin(), checked_items_.end(), at_)) {
+      out_ += u"(?:(";
+      item_.check_group = next_engine_group();
+    }
+  }
+
+  void end_term() {
+    alternative_nullable_ = alternative_nullable_ && item_.nullable;
+    item_.nullable = true;  // an empty term
+  }
+
+  // After the item's own group, the callout that fails an empty iteration.
+  void close_checked_item() {
+    if (item_.check_group == 0) return;
+    out_ += u")(?C'";
+    append_number(out_, item_.check_group);
+    out_ += u"'))";
+  }
+
+  std::uint32_t next_engine_group() { return ++engine_group_count_; }
 
   std::u16string anchor(char16_t c) const {
     if (!multiline_) return c == u'^' ? u"\\A" : u"\\z";
@@ -140,6 +198,10 @@ class Translator {
 
   bool open_group() {
     ++at_;
+    open_groups_.push_back({GroupKind::capturing, item_, alternative_nullable_, any_alternative_nullable_});
+    alternative_nullable_ = true;
+    any_alternative_nullable_ = false;
+    item_.nullable = true;
     GroupKind kind = GroupKind::capturing;
     if (peek() == u'?') {
       switch (peek(1)) {
@@ -158,8 +220,9 @@ class Translator {
     } else {
       out_ += u'(';
       ++groups_opened_;
+      engine_groups_.push_back(next_engine_group());
     }
-    open_groups_.push_back(kind);
+    open_groups_.back().kind = kind;
     can_repeat_ = false;
     return true;
   }
@@ -167,8 +230,16 @@ class Translator {
   bool close_group() {
     if (open_groups_.empty()) return false;
     ++at_;
-    out_ += open_groups_.back() == GroupKind::lookahead ? u"))" : u")";
+    const OpenGroup group = open_groups_.back();
     open_groups_.pop_back();
+    out_ += group.kind == GroupKind::lookahead ? u"))" : u")";
+    end_term();
+    const bool nullable =
+        group.kind == GroupKind::lookahead || any_alternative_nullable_ || alternative_nullable_;
+    alternative_nullable_ = group.alternative_nullable;
+    any_alternative_nullable_ = group.any_alternative_nullable;
+    item_ = group.item;
+    item_.nullable = nullable;
     can_repeat_ = true;
     return true;
   }
@@ -201,11 +272,13 @@ class Translator {
 
   bool quantifier() {
     if (!can_repeat_) return false;  // nothing to repeat
+    close_checked_item();
     const char16_t c = pattern_[at_++];
+    std::uint32_t min = c == u'+' ? 1 : 0;
     if (c != u'{') {
       out_ += c;
     } else {
-      const std::uint32_t min = number();
+      min = number();
       const bool range = peek() == u',';
       if (range) ++at_;
       const bool unbounded = range && !is_digit(peek());
@@ -222,6 +295,10 @@ class Translator {
       ++at_;
       out_ += u'?';
     }
+    // Past the minimum, the dialect's repetition never takes an empty
+    // iteration; the engine's would, and end there.
+    if (min == 0 && item_.nullable) nullable_repeated_items_.push_back(item_.begins);
+    item_.nullable = item_.nullable || min == 0;
     can_repeat_ = false;
     return true;
   }
@@ -317,8 +394,9 @@ class Translator {
         // In a group of its own: PCRE2 10.42's JIT loses matches where a
         // quantifier repeats a bare reference to a group that took no part.
         out_ += u"(?:\\g{";
-        append_number(out_, e.value);
+        append_number(out_, engine_groups_[e.value - 1]);
         out_ += u"})";
+        item_.nullable = true;  // the group's text may be empty, or it took no part
         can_repeat_ = true;
         return true;
     }
@@ -396,17 +474,35 @@ class Translator {
 
   enum class GroupKind { capturing, plain, lookahead };
 
+  // A group being read, with the state of the alternative around it.
+  struct OpenGroup {
+    GroupKind kind;
+    Item item;
+    bool alternative_nullable;
+    bool any_alternative_nullable;
+  };
+
   std::u16string_view pattern_;
   bool multiline_;
+  std::vector<std::size_t> checked_items_;
   std::size_t at_ = 0;
   std::u16string out_;
-  std::vector<GroupKind> open_groups_;
+  std::vector<OpenGroup> open_groups_;
   std::uint32_t groups_opened_ = 0;
   bool can_repeat_ = false;
+  std::uint32_t engine_group_count_ = 0;
+  std::vector<std::uint32_t> engine_groups_;  // the engine's number of each group of the dialect
+  Item item_;
+  bool alternative_nullable_ = true;       // every term so far of the alternative being read can
+  bool any_alternative_nullable_ = false;  // an earlier alternative of the same group can
+  std::vector<std::size_t> nullable_repeated_items_;
 };
 
 }  // namespace
 
-std::optional<std::u16string> dialect_to_engine_pattern(std::u16string_view pattern, bool multiline) {
-  return Translator(pattern, multiline).run();
+std::optional<EnginePattern> dialect_to_engine_pattern(std::u16string_view pattern, bool multiline) {
+  Translator first(pattern, multiline, {});
+  std::optional<EnginePattern> plain = first.run();
+  if (!plain || first.nullable_repeated_items().empty()) return plain;
+  return Translator(pattern, multiline, first.nullable_repeated_items()).run();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The script engine's pattern dialect (ECMAScript edition 3 with the octal and
 // lenient forms the engines of that time accepted), turned into an equivalent
 // pattern for PCRE2 in UTF mode. Every meaning of the dialect is spelled out in
 // the result, which relies on no PCRE2 option but caseless matching and
-// PCRE2_MATCH_UNSET_BACKREF.
+// PCRE2_MATCH_UNSET_BACKREF, and on the callouts described under Repetition.
 //
 // Grammar accepted (anything else is rejected):
 //   pattern      = alternative { "|" alternative }
@@ -47,11 +49,30 @@
 // options, named groups, lookbehinds, comments), a backslash at the end, a
 // range whose ends are out of order, and repeat counts above 65535.
 //
-// Left as the engine has it: captures keep the value of the last iteration
-// that set them, and an iteration that matches the empty text still sets them;
-// edition 3 clears them at each iteration of the group around them and drops
-// an empty iteration, so (?:(a)|b)+ over "ab" and ()* differ in their groups.
+// Repetition: past its minimum, a repetition never takes an iteration that
+// matches the empty text; it tries the item's other ways first and, when none
+// matches more, ends before it, so (x*?)? over "x" gives "x" and (|S)* over
+// "S" gives "S". The translation builds this for every quantifier whose
+// minimum is 0 ("*", "?", "{0,n}" and their lazy forms): the item goes into a
+// group of its own, and a callout numbered by that group's text (?C'n') fails
+// an iteration whose group is empty. The engine must fail the match attempt's
+// current path when such a callout finds group n empty.
 //
+// Left as the engine has it:
+// - a quantifier whose minimum is 1 or more over an item that can match the
+//   empty text takes an empty iteration past the minimum and ends there, so
+//   (|S)+ and (|S){1,} over "S" give the empty match, where the dialect gives
+//   "S" (its first iteration empty, its second "S");
+// - captures keep the value of the last iteration that set them; edition 3
+//   clears them at each iteration of the group around them, so (?:(a)|b)+ over
+//   "ab" keeps "a" in group 1 where the dialect has no value.
+struct EnginePattern {
+  std::u16string pattern;
+  // The engine's number of each of the dialect's capturing groups, in order;
+  // the engine's other groups are the repetition groups above.
+  std::vector<std::uint32_t> groups;
+};
+
 // nullopt for a rejected pattern; otherwise the engine's pattern, whose "^" and
 // "$" follow the multiline setting.
-std::optional<std::u16string> dialect_to_engine_pattern(std::u16string_view pattern, bool multiline);
+std::optional<EnginePattern> dialect_to_engine_pattern(std::u16string_view pattern, bool multiline);

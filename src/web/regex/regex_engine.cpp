@@ -28,13 +28,26 @@ using MatchContext =
     std::unique_ptr<pcre2_match_context, Freer<pcre2_match_context, pcre2_match_context_free>>;
 using MatchData = std::unique_ptr<pcre2_match_data, Freer<pcre2_match_data, pcre2_match_data_free>>;
 
-int check_budget(pcre2_callout_block_16* /*block*/, void* budget) {
+// Whether the repetition group that a callout (?C'n') names matched the empty
+// text in the iteration that has just ended.
+bool empty_iteration(const pcre2_callout_block_16& block) {
+  std::size_t group = 0;
+  for (std::size_t i = 0; i < block.callout_string_length; ++i)
+    group = group * 10 + (block.callout_string[i] - u'0');
+  return group < block.capture_top && block.offset_vector[2 * group] == block.offset_vector[2 * group + 1];
+}
+
+// A positive result fails the current path of the match attempt, which then
+// backtracks; an error ends the attempt, and the execution with it.
+int on_callout(pcre2_callout_block_16* block, void* budget) {
+  if (block->callout_string_length > 0) return empty_iteration(*block) ? 1 : 0;
   return static_cast<ExecutionBudget*>(budget)->exhausted() ? PCRE2_ERROR_CALLOUT : 0;
 }
 
 // The dialect's meanings are all spelled out by the translation; what is left
 // is case, back references to a group that took no part (they match the empty
-// text), and a callout before every item for the time budget.
+// text), the callouts of repetitions, and a callout before every item for the
+// time budget.
 std::uint32_t compile_options(const RegexSettings& settings) {
   std::uint32_t options =
       PCRE2_UTF | PCRE2_MATCH_UNSET_BACKREF | PCRE2_NEVER_BACKSLASH_C | PCRE2_NEVER_UCP | PCRE2_AUTO_CALLOUT;
@@ -58,21 +71,21 @@ struct CompiledRegex::Code {
 
 CompiledRegex::CompiledRegex(std::u16string pattern, RegexSettings settings, Compilation compilation)
     : pattern_(std::move(pattern)), settings_(settings) {
-  const std::optional<std::u16string> engine_pattern =
-      dialect_to_engine_pattern(pattern_, settings_.multiline);
+  std::optional<EnginePattern> engine_pattern = dialect_to_engine_pattern(pattern_, settings_.multiline);
   if (!engine_pattern) return;
   int error = 0;
   PCRE2_SIZE error_offset = 0;
-  pcre2_code* code = pcre2_compile(units(*engine_pattern), engine_pattern->size(), compile_options(settings_),
-                                   &error, &error_offset, nullptr);
+  pcre2_code* code = pcre2_compile(units(engine_pattern->pattern), engine_pattern->pattern.size(),
+                                   compile_options(settings_), &error, &error_offset, nullptr);
   if (code == nullptr) return;
   code_ = std::make_unique<Code>();
   code_->pattern.reset(code);
   // Without machine code the interpreter serves.
   if (compilation == Compilation::jit) pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
-  std::uint32_t groups = 0;
-  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
-  group_count_ = groups;
+  std::uint32_t engine_groups = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &engine_groups);
+  group_count_ = engine_pattern->groups.size();
+  if (engine_groups != group_count_) engine_groups_ = std::move(engine_pattern->groups);
 }
 
 CompiledRegex::~CompiledRegex() = default;
@@ -87,7 +100,7 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
   if (!data || !context) return std::nullopt;
   pcre2_set_match_limit(context.get(), match_step_limit);
   pcre2_set_heap_limit(context.get(), match_heap_limit_kib);
-  pcre2_set_callout(context.get(), check_budget, &budget);
+  pcre2_set_callout(context.get(), on_callout, &budget);
 
   MatchList list(std::move(subject), regex.group_count());
   const std::u16string& text = *list.subject_;
@@ -104,14 +117,24 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
     if (rc < 0 || list.offsets_.size() + list.stride() > kept_offsets_limit || budget.exhausted()) {
       return std::nullopt;
     }
-    list.offsets_.insert(list.offsets_.end(), ovector, ovector + list.stride());
-    ++list.count_;
+    list.keep(ovector, regex.engine_groups_);
     if (!regex.settings().global) break;
     std::size_t next = ovector[1] > ovector[0] ? ovector[1] : next_character(text, ovector[1]);
     offset = next > offset ? next : next_character(text, offset);
     options = PCRE2_NO_UTF_CHECK;
   }
   return list;
+}
+
+void MatchList::keep(const std::size_t* ovector, const std::vector<std::uint32_t>& engine_groups) {
+  if (engine_groups.empty()) {
+    offsets_.insert(offsets_.end(), ovector, ovector + stride());
+  } else {
+    offsets_.insert(offsets_.end(), ovector, ovector + 2);
+    for (std::uint32_t g : engine_groups)
+      offsets_.insert(offsets_.end(), ovector + 2 * g, ovector + 2 * g + 2);
+  }
+  ++count_;
 }
 
 std::optional<std::u16string_view> MatchList::group(std::size_t match, std::size_t g) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class CompiledRegex {
   RegexSettings settings_;
   std::unique_ptr<Code> code_;
   std::size_t group_count_ = 0;
+  // The engine's number of each capturing group where the engine has groups
+  // of its own besides (see regex_dialect.h); empty when the numbers agree.
+  std::vector<std::uint32_t> engine_groups_;
 };
 
 // Every match of one execution (only the first without the global setting),
@@ -74,6 +78,8 @@ class MatchList {
   MatchList(std::shared_ptr<const std::u16string> subject, std::size_t group_count)
       : subject_(std::move(subject)), group_count_(group_count) {}
   std::size_t stride() const { return (group_count_ + 1) * 2; }
+  // Appends one match from the engine's offsets.
+  void keep(const std::size_t* ovector, const std::vector<std::uint32_t>& engine_groups);
 
   std::shared_ptr<const std::u16string> subject_;
   std::size_t group_count_ = 0;

@@ -227,6 +227,32 @@ TEST(RegexDialect, Quantifiers) {
   check_rows(rows);
 }
 
+// Past its minimum a repetition takes no iteration that matches the empty
+// text: it tries the item's other ways first, and else ends before it.
+TEST(RegexDialect, EmptyIterations) {
+  const Row rows[] = {
+      {u"(x*?)?", u"x", none, u"x@0[x] @1[-]"},
+      {u"(|S)*", u"S", none, u"S@0[S] @1[-]"},
+      {u"(?:|a)*", u"aa", none, u"aa@0 @2"},
+      {u"(?:|a)*?b", u"aab", none, u"aab@0"},
+      {u"(a*)*b", u"b", none, u"b@0[-]"},  // the one way is empty: no iteration, and the group took no part
+      {u"()*", u"", none, u"@0[-]"},
+      {u"(a|)?b", u"b", none, u"b@0[-]"},
+      {u"(?:a?){0,3}b", u"ab", none, u"ab@0"},
+      {u"((a)|b*)*c", u"ac", none, u"ac@0[a|a]"},
+      {u"(a*?|b)*c", u"abc", none, u"abc@0[b]"},
+      {u"(?=a)*a", u"a", none, u"a@0"},
+      {u"(a)?(?:\\1)*b", u"b", none, u"b@0[-]"},
+      {u"(a)(?:\\1?)*", u"aaa", none, u"aaa@0[a]"},
+      {u"(|S){2}", u"S", none, u"@0[] @1[]"},  // within the minimum an empty iteration counts
+      // Left as the engine has it: past a minimum of one or more, an empty
+      // iteration ends the repetition (the dialect takes "S" here).
+      {u"(|S)+", u"S", none, u"@0[] @1[]"},
+      {u"(?:|S){1,}", u"S", none, u"@0 @1"},
+  };
+  check_rows(rows);
+}
+
 TEST(RegexDialect, Lookaheads) {
   const Row rows[] = {
       {u"a(?=b)", u"ac ab", none, u"a@3"},
