@@ -131,8 +131,9 @@ void MatchList::keep(const std::size_t* ovector, const std::vector<std::uint32_t
     offsets_.insert(offsets_.end(), ovector, ovector + stride());
   } else {
     offsets_.insert(offsets_.end(), ovector, ovector + 2);
-    for (std::uint32_t g : engine_groups)
+    for (const std::size_t g : engine_groups) {
       offsets_.insert(offsets_.end(), ovector + 2 * g, ovector + 2 * g + 2);
+    }
   }
   ++count_;
 }

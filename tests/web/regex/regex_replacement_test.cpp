@@ -8,7 +8,7 @@
 
 namespace {
 
-MatchList matches_of(const char16_t* pattern, std::u16string subject) {
+MatchList matches_of(const char16_t* pattern, const std::u16string& subject) {
   const CompiledRegex regex(pattern, {});
   std::optional<MatchList> found = MatchList::find(regex, std::make_shared<const std::u16string>(subject));
   EXPECT_TRUE(found.has_value());
