@@ -127,13 +127,12 @@ std::optional<MatchList> MatchList::find(const CompiledRegex& regex,
 }
 
 void MatchList::keep(const std::size_t* ovector, const std::vector<std::uint32_t>& engine_groups) {
-  if (engine_groups.empty()) {
-    offsets_.insert(offsets_.end(), ovector, ovector + stride());
-  } else {
-    offsets_.insert(offsets_.end(), ovector, ovector + 2);
-    for (const std::size_t g : engine_groups) {
-      offsets_.insert(offsets_.end(), ovector + 2 * g, ovector + 2 * g + 2);
-    }
+  offsets_.push_back(ovector[0]);
+  offsets_.push_back(ovector[1]);
+  for (std::size_t g = 1; g <= group_count_; ++g) {
+    const std::size_t engine_group = engine_groups.empty() ? g : engine_groups[g - 1];
+    offsets_.push_back(ovector[2 * engine_group]);
+    offsets_.push_back(ovector[2 * engine_group + 1]);
   }
   ++count_;
 }

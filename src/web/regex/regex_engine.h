@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "web/regex/execution_budget.h"
+#include "web/regex/kept_offsets.h"
 
 // The matching engine behind RegexObject: PCRE2's 16-bit library in UTF mode,
 // given patterns of the script engine's dialect through the translation of
@@ -84,5 +85,5 @@ class MatchList {
   std::shared_ptr<const std::u16string> subject_;
   std::size_t group_count_ = 0;
   std::size_t count_ = 0;
-  std::vector<std::size_t> offsets_;  // per match: start and end of each group
+  KeptOffsets offsets_;  // per match: start and end of each group
 };
