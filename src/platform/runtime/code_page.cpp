@@ -160,7 +160,7 @@ std::optional<std::string> convert_charset(std::string_view bytes, const std::st
   const std::string_view wide_question("?\0\0\0", 4);
   const UnitWidth width = unit_width(from);
   std::string out;
-  out.reserve(bytes.size() * 2 + 16);
+  out.reserve(bytes.size());  // GBK and UTF-16 take about as many bytes; a longer result grows
   std::string code_points;
   const auto encode_code_points = [&] {
     if (tags_dropped) replace_tag_characters(code_points);
