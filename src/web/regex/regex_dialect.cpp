@@ -141,13 +141,14 @@ class Translator {
     std::size_t begins = 0;
     bool nullable = false;
     std::uint32_t check_group = 0;
+    std::size_t written_from = 0;  // where its translation begins in out_
   };
 
   // Adds the last item to its alternative and starts the next one, in its own
   // group when the first pass found it repeated and able to match the empty text.
   void begin_item() {
     end_term();
-    item_ = Item{at_, false, 0};
+    item_ = Item{at_, false, 0, out_.size()};
     if (std::binary_search(checked_items_.begin(), checked_items_.end(), at_)) {
       out_ += u"(?:(";
       item_.check_group = next_engine_group();
@@ -270,37 +271,88 @@ class Translator {
     return i < pattern_.size() && pattern_[i] == u'}';
   }
 
+  // A quantifier as read: its counts, and how the engine writes it.
+  struct Repeat {
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+    bool unbounded = false;
+    bool lazy = false;
+    std::u16string written;
+  };
+
   bool quantifier() {
     if (!can_repeat_) return false;  // nothing to repeat
     close_checked_item();
-    const char16_t c = pattern_[at_++];
-    std::uint32_t min = c == u'+' ? 1 : 0;
-    if (c != u'{') {
-      out_ += c;
-    } else {
-      min = number();
-      const bool range = peek() == u',';
-      if (range) ++at_;
-      const bool unbounded = range && !is_digit(peek());
-      const std::uint32_t max = range && !unbounded ? number() : min;
-      ++at_;  // "}"
-      if (min > max_repeat || max > max_repeat || min > max) return false;
-      out_ += u'{';
-      append_number(out_, min);
-      if (range) out_ += u',';
-      if (range && !unbounded) append_number(out_, max);
-      out_ += u'}';
-    }
-    if (peek() == u'?') {
-      ++at_;
-      out_ += u'?';
-    }
+    const std::optional<Repeat> repeat = read_quantifier();
+    if (!repeat) return false;
     // Past the minimum, the dialect's repetition never takes an empty
     // iteration; the engine's would, and end there.
-    if (min == 0 && item_.nullable) nullable_repeated_items_.push_back(item_.begins);
-    item_.nullable = item_.nullable || min == 0;
+    if (repeat->min == 0 && item_.nullable) nullable_repeated_items_.push_back(item_.begins);
+    const bool past_minimum = repeat->unbounded || repeat->max > repeat->min;
+    if (repeat->min > 0 && past_minimum && item_.nullable && !holds_group(item_.written_from)) {
+      write_minimum_apart(*repeat);
+    } else {
+      out_ += repeat->written;
+    }
+    item_.nullable = item_.nullable || repeat->min == 0;
     can_repeat_ = false;
     return true;
+  }
+
+  std::optional<Repeat> read_quantifier() {
+    Repeat repeat;
+    const char16_t c = pattern_[at_++];
+    if (c != u'{') {
+      repeat.min = c == u'+' ? 1 : 0;
+      repeat.max = c == u'?' ? 1 : 0;
+      repeat.unbounded = c != u'?';
+      repeat.written = c;
+    } else {
+      repeat.min = number();
+      const bool range = peek() == u',';
+      if (range) ++at_;
+      repeat.unbounded = range && !is_digit(peek());
+      repeat.max = range && !repeat.unbounded ? number() : repeat.min;
+      ++at_;  // "}"
+      if (repeat.min > max_repeat || repeat.max > max_repeat || repeat.min > repeat.max) return std::nullopt;
+      repeat.written = u"{";
+      append_number(repeat.written, repeat.min);
+      if (range) repeat.written += u',';
+      if (range && !repeat.unbounded) append_number(repeat.written, repeat.max);
+      repeat.written += u'}';
+    }
+    repeat.lazy = peek() == u'?';
+    if (repeat.lazy) {
+      ++at_;
+      repeat.written += u'?';
+    }
+    return repeat;
+  }
+
+  // Whether the translation from `from` on opens a capturing group: every "("
+  // written is syntax (a literal one is written as an escape).
+  bool holds_group(std::size_t from) const {
+    for (std::size_t i = out_.find(u'(', from); i != std::u16string::npos; i = out_.find(u'(', i + 1)) {
+      if (i + 1 >= out_.size() || out_[i + 1] != u'?') return true;
+    }
+    return false;
+  }
+
+  // Writes X{n,m} as X{n} followed by X{0,m-n} whose iterations must not be
+  // empty. The item is written twice, so this serves only an item without
+  // groups; see regex_dialect.h for the others.
+  void write_minimum_apart(const Repeat& repeat) {
+    const std::u16string item = out_.substr(item_.written_from);
+    out_.resize(item_.written_from);
+    out_ += u"(?:" + item + u"){";
+    append_number(out_, repeat.min);
+    out_ += u"}(?:(" + item;
+    const std::uint32_t check_group = next_engine_group();
+    out_ += u")(?C'";
+    append_number(out_, check_group);
+    out_ += u"')){0,";
+    if (!repeat.unbounded) append_number(out_, repeat.max - repeat.min);
+    out_ += repeat.lazy ? u"}?" : u"}";
   }
 
   // --- escapes ---

@@ -52,17 +52,22 @@
 // Repetition: past its minimum, a repetition never takes an iteration that
 // matches the empty text; it tries the item's other ways first and, when none
 // matches more, ends before it, so (x*?)? over "x" gives "x" and (|S)* over
-// "S" gives "S". The translation builds this for every quantifier whose
-// minimum is 0 ("*", "?", "{0,n}" and their lazy forms): the item goes into a
-// group of its own, and a callout numbered by that group's text (?C'n') fails
-// an iteration whose group is empty. The engine must fail the match attempt's
-// current path when such a callout finds group n empty.
+// "S" gives "S". The translation builds this for an item that can match the
+// empty text: under a quantifier whose minimum is 0 ("*", "?", "{0,n}" and
+// their lazy forms) the item goes into a group of its own, and a callout
+// numbered by that group's text (?C'n') fails an iteration whose group is
+// empty; under X{n,m} with n >= 1 and room past n (X+, X{n,}, ...), an item
+// that holds no group is written as X{n} followed by such a checked X{0,m-n}
+// (so no pattern grows past twice its size). The engine must fail the match
+// attempt's current path when such a callout finds group n empty.
 //
 // Left as the engine has it:
-// - a quantifier whose minimum is 1 or more over an item that can match the
-//   empty text takes an empty iteration past the minimum and ends there, so
-//   (|S)+ and (|S){1,} over "S" give the empty match, where the dialect gives
-//   "S" (its first iteration empty, its second "S");
+// - a quantifier whose minimum is 1 or more, with room past it, over an item
+//   that can match the empty text and holds a group (a capturing group, or a
+//   repeated item checked as above): an empty iteration past the minimum ends
+//   the repetition, so (|S)+ and (|S){1,3} over "S" give the empty match,
+//   where the dialect gives "S" (its first iteration empty, its second "S").
+//   Writing the item twice would give its groups two numbers;
 // - captures keep the value of the last iteration that set them; edition 3
 //   clears them at each iteration of the group around them, so (?:(a)|b)+ over
 //   "ab" keeps "a" in group 1 where the dialect has no value.

@@ -245,10 +245,17 @@ TEST(RegexDialect, EmptyIterations) {
       {u"(a)?(?:\\1)*b", u"b", none, u"b@0[-]"},
       {u"(a)(?:\\1?)*", u"aaa", none, u"aaa@0[a]"},
       {u"(|S){2}", u"S", none, u"@0[] @1[]"},  // within the minimum an empty iteration counts
-      // Left as the engine has it: past a minimum of one or more, an empty
-      // iteration ends the repetition (the dialect takes "S" here).
+      // A minimum of one or more: the first iterations may be empty, the later ones not.
+      {u"(?:|S){1,}", u"S", none, u"S@0 @1"},
+      {u"(?:|a){1,3}", u"aa", none, u"aa@0 @2"},
+      {u"(?:|S)+?", u"S", none, u"@0 @1"},
+      {u"x(?:|S){2,}", u"xSS", none, u"xSS@0"},
+      {u"(?:(?:|a)+)+", u"aa", none, u"aa@0 @2"},
+      // Left as the engine has it: over an item with a group, past a minimum of
+      // one or more an empty iteration ends the repetition (the dialect takes "S").
       {u"(|S)+", u"S", none, u"@0[] @1[]"},
-      {u"(?:|S){1,}", u"S", none, u"@0 @1"},
+      {u"(|S){1,3}", u"S", none, u"@0[] @1[]"},
+      {u"(?:(?:|a)*|S)+", u"S", none, u"@0 @1"},  // a checked repetition inside is a group too
   };
   check_rows(rows);
 }
