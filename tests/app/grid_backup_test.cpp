@@ -255,23 +255,33 @@ TEST_F(GridBackup, AFolderOrFileThatCannotBeWrittenIsToldInStyleOne) {
   }
 }
 
-// The disk fills while the file is written (here: the process may not grow a
-// file past 600 bytes): the user is told, and no empty or partial file stays.
+// The disk fills while the file is written, or the process may not grow a file
+// past 1000 bytes (a backup of the service page takes 1742): the program goes
+// on with its grids as they were, the user is told, and no empty, partial or
+// hidden temporary file stays.
 TEST_F(GridBackup, ABackupThatCannotBeWrittenWholeLeavesNoFile) {
+  main().service_grid->change_grid([](GridModel& grid) {
+    grid.end_cell_edit(1, 1, "edited");  // an edit not saved anywhere else
+    grid.clear_selection_and_focus();    // as the save leaves it
+  });
+  const std::array<GridModel, 3> before = {main().service_grid->grid(), main().game_grid->grid(),
+                                           main().account_grid->grid()};
   std::vector<ShownMessage> shown;
   {
-    const FileSizeLimit limit(600);
+    const FileSizeLimit limit(1000);
     shown = run([&] {
-      backup_grid_to_file(main(), *main().account_grid, LocalTime{2026, 3, 5, 9, 7, 2, 0});
+      backup_grid_to_file(main(), *main().service_grid, LocalTime{2026, 3, 5, 9, 7, 2, 0});
     });
   }
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_EQ(
       shown[0].text,
       "备份失败，无法写入文件 ( 本程序根目录\\备份\\PC澜舟充值中心\\20260305_090702\\备份数据_1.data )！");
+  EXPECT_EQ(shown[0].button_background, style_1_button);
   EXPECT_TRUE(QDir(caption_folder() + QStringLiteral("/20260305_090702"))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                   .isEmpty());
+  for (std::size_t i = 0; i < grids().size(); ++i) EXPECT_EQ(grids()[i]->grid(), before[i]) << i;
 }
 
 TEST_F(GridBackup, ImportReplacesThePagesGridAfterTheReturnRecomposedTheOldRows) {

@@ -5,13 +5,15 @@
 #include <csignal>
 #include <cstdint>
 
-// While it lives, no file of this process grows past max_bytes: a write beyond
-// fails (EFBIG) as on a full disk, instead of raising SIGXFSZ. Pipes and
-// terminals, such as the test's own output, are not limited.
+// While it lives, no file of this process grows past max_bytes, as under
+// `prlimit --fsize`. SIGXFSZ has its default action meanwhile, which ends the
+// process: the code under test must make a write beyond the limit fail (EFBIG)
+// as on a full disk. Pipes and terminals, such as the test's own output, are
+// not limited.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(std::uint64_t max_bytes) {
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    old_handler_ = std::signal(SIGXFSZ, SIG_DFL);
     ::getrlimit(RLIMIT_FSIZE, &old_limit_);
     rlimit limit = old_limit_;
     limit.rlim_cur = max_bytes;

@@ -1,14 +1,44 @@
 #include "platform/runtime/write_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
 namespace {
+
+// A write past the process's file-size limit (RLIMIT_FSIZE) raises SIGXFSZ,
+// whose default action ends the process. Held back on this thread while the
+// file is written, the write fails with EFBIG like a write to a full disk, and
+// the signal it raised is taken off again before it could be delivered. A
+// caller that holds the signal back itself keeps whatever is pending.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signal_, &before_);
+  }
+  ~FileSizeSignalHeld() {
+    if (sigismember(&before_, SIGXFSZ) == 0) {
+      const timespec no_wait{};
+      while (sigtimedwait(&signal_, nullptr, &no_wait) == SIGXFSZ) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+ private:
+  sigset_t signal_{};
+  sigset_t before_{};
+};
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -37,6 +67,7 @@ bool fill(int fd, std::span<const std::uint8_t> bytes) {
 bool write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   if (path.empty() || !path.has_filename()) return false;
   std::string aside = path.parent_path() / ("." + path.filename().string() + ".XXXXXX");
+  const FileSizeSignalHeld held;
   const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
   if (fd < 0) return false;
   if (fill(fd, bytes) && ::rename(aside.c_str(), path.c_str()) == 0) return true;
