@@ -3,10 +3,14 @@
 // no network time counts), the off-screen capture into BMP bytes and the
 // preview box taking and decoding them. The purchase page should take less
 // than a frame (16 ms); the median of the repetitions is the figure to read.
+// A page of the most rows a grid holds (2^20, one column, as an imported file
+// can make it) should compose in well under half a second, although none of
+// its keys is found and every lookup walks all rows.
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <string>
 
 #include "app/builtin_base_pictures.h"
 #include "app/default_rows.h"
@@ -60,6 +64,26 @@ void purchase_page_with_base_picture(benchmark::State& state) {
   }
 }
 
+// Rows keyed r1, r2, ... down to the cell cap, in one column: no key is found,
+// so every lookup walks all rows.
+void purchase_page_of_most_rows(benchmark::State& state) {
+  bench_application();
+  PurchaseTemplateWindow window;
+  window.set_base_picture(builtin_service_base_picture());
+  BenchPage page;
+  page.grid.change_grid([](GridModel& grid) {
+    grid.set_column_count(1);
+    grid.set_row_count(static_cast<int>(GridModel::max_cells));
+    for (int row = 1; row < grid.row_count(); ++row) grid.set_cell_text(row, 0, "r" + std::to_string(row));
+  });
+  page.item_picture = resource_bytes(purchase_icon_resource);
+  for (auto _ : state) {
+    compose_purchase_page(window, page.grid, page.services);
+    page.preview.set_picture(capture_window_picture(&window));
+  }
+  state.counters["rows"] = static_cast<double>(grid_row_count(page.grid));
+}
+
 void account_page(benchmark::State& state) {
   bench_application();
   AccountTemplateWindow window;
@@ -83,6 +107,12 @@ BENCHMARK(purchase_page_with_base_picture)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(purchase_page_of_most_rows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(account_page)
     ->Unit(benchmark::kMillisecond)

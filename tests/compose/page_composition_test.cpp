@@ -176,39 +176,78 @@ TEST_F(PageComposition, CapturedAccountPageShowsItsLabelsAndAvatar) {
   EXPECT_EQ(page.pixel(209, 173), qRgb(0, 255, 0));
 }
 
-TEST_F(PageComposition, LookupTakesTheFirstExactKeyAndHandlesEventsBeforeEachRow) {
+TEST_F(PageComposition, LookupTakesTheFirstExactKeyAndHandlesEventsBeforeItsFirstRow) {
   const auto grid =
       page_grid({{"a", "1"}, {"条例位置", "upper"}, {"条例位置", "lower"}, {"条例位置 ", "spaced"}});
   int events = 0;
   const ProcessEvents count = [&] { ++events; };
   EXPECT_EQ(lookup_item_content(*grid, utf8_to_gbk("条例位置"), count), "upper");
-  EXPECT_EQ(events, 2);
+  EXPECT_EQ(events, 1);
   events = 0;
   EXPECT_EQ(lookup_item_content(*grid, "missing", count), "");
-  EXPECT_EQ(events, 4);
+  EXPECT_EQ(events, 1);
   EXPECT_EQ(lookup_item_content(*grid, utf8_to_gbk("参数项目"), count), "");  // the header is never searched
+  events = 0;
   EXPECT_EQ(lookup_item_content(*page_grid({}), "a", count), "");
+  EXPECT_EQ(events, 0);  // no row to read
+}
+
+// A long walk handles events again and again, each time right before the row
+// it reads next: a handler that keys that row is seen at once, one that keys
+// the row just read is too late.
+TEST_F(PageComposition, ALongLookupHandlesEventsAsItGoes) {
+  const int stride = rows_between_event_handling;
+  const int next_row = 2 * stride + 1;  // read first after the third turn
+  const auto grid = page_grid({});
+  grid->change_grid([&](GridModel& model) {
+    model.set_row_count(next_row + 2);
+    model.set_cell_text(next_row - 1, 1, "too late");
+    model.set_cell_text(next_row, 1, "found");
+  });
+  int events = 0;
+  const ProcessEvents rekey = [&] {
+    if (++events != 3) return;
+    grid->change_grid([&](GridModel& model) {
+      model.set_cell_text(next_row - 1, 0, "k");
+      model.set_cell_text(next_row, 0, "k");
+    });
+  };
+  EXPECT_EQ(lookup_item_content(*grid, "k", rekey), "found");
+  EXPECT_EQ(events, 3);
 }
 
 TEST_F(PageComposition, RowsRemovedByANestedHandlerMatchNothing) {
-  const auto grid = page_grid({{"a", "1"}, {"b", "2"}, {"c", "3"}});
-  int events = 0;
-  const ProcessEvents shrink = [&] {
-    if (++events == 1) grid->change_grid([](GridModel& model) { model.set_row_count(2); });
-  };
-  EXPECT_EQ(lookup_item_content(*grid, "c", shrink), "");
-  EXPECT_EQ(events, 3);  // the row count read at the start stays in force
+  const int stride = rows_between_event_handling;
+  const struct {
+    const char* name;
+    int rows;       // item rows; the key "c" stands in the last
+    int shrink_at;  // the turn of event handling that leaves two item rows
+  } cases[] = {{"before the first row", 3, 1}, {"during a long walk", stride + 3, 2}};
+  for (const auto& c : cases) {
+    const auto grid = page_grid({});
+    grid->change_grid([&](GridModel& model) {
+      model.set_row_count(c.rows + 1);
+      model.set_cell_text(c.rows, 0, "c");
+      model.set_cell_text(c.rows, 1, "3");
+    });
+    int events = 0;
+    const ProcessEvents shrink = [&] {
+      if (++events == c.shrink_at) grid->change_grid([](GridModel& model) { model.set_row_count(3); });
+    };
+    EXPECT_EQ(lookup_item_content(*grid, "c", shrink), "") << c.name;
+    EXPECT_EQ(events, c.shrink_at) << c.name;  // the row count read at the start stays in force
+  }
 }
 
 TEST_F(PageComposition, ASecondLookupSeesAChangeMadeInBetween) {
   PurchaseTemplateWindow window;
   const auto grid = service_grid("");
   int events = 0;
-  // The breadcrumb is looked up twice: change it while the second lookup runs,
-  // after the 1 + 2 + 3 rows of the nickname, account and first breadcrumb lookups.
+  // The breadcrumb is looked up twice: change it as the second lookup starts,
+  // after the nickname, account and first breadcrumb lookups.
   CompositionServices changing{
       [&] {
-        if (++events == 7) grid->change_grid([](GridModel& m) { m.set_cell_text(3, 1, utf8_to_gbk("x>y")); });
+        if (++events == 4) grid->change_grid([](GridModel& m) { m.set_cell_text(3, 1, utf8_to_gbk("x>y")); });
       },
       http_read_file};
   compose_purchase_page(window, *grid, changing);
