@@ -20,6 +20,7 @@
 #include "app/message_window.h"
 #include "app/program_globals.h"
 #include "platform/grid/grid_file.h"
+#include "platform/grid/grid_file_layout.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/button.h"
@@ -334,17 +335,22 @@ TEST_F(GridBackup, ARefusedFileChangesNothingAndIsTold) {
   bad_magic[0] = 'X';
   // Header, settings, 7 row heights and 2 column widths end at byte 512; a cut
   // at 600 passes the checks up front and breaks off inside the cell records.
+  // A good file padded with zeros (sparse) past the largest grid file.
+  const auto past_any_grid = static_cast<qint64>(grid_file_maximum_size + 1);
   const struct {
     const char* name;
     QByteArray contents;
+    qint64 padded_to = 0;
   } cases[] = {{"bad magic", bad_magic},
                {"under 540 bytes", good.left(539)},
-               {"cut in the cell records", good.left(600)}};
+               {"cut in the cell records", good.left(600)},
+               {"larger than any grid file", good, past_any_grid}};
   for (const auto& c : cases) {
     const QString path = temp.filePath(QString::fromUtf8(c.name));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.contents);
+    if (c.padded_to != 0) ASSERT_TRUE(file.resize(c.padded_to));
     file.close();
     const std::vector<ShownMessage> shown =
         run([] { main().service_import_button->click(); }, choosing(path));

@@ -49,8 +49,8 @@ bool same_version(const struct stat& before, const struct stat& after) {
 
 }  // namespace
 
-std::optional<ByteSet> read_file_bytes(const std::filesystem::path& path,
-                                       std::span<const std::uint8_t> start) {
+std::optional<ByteSet> read_file_bytes(const std::filesystem::path& path, std::span<const std::uint8_t> start,
+                                       std::uint64_t max_size) {
   // Looked at before it is opened: opening a pipe waits for a writer, and
   // opening a device may act on it.
   struct stat info {};
@@ -58,7 +58,8 @@ std::optional<ByteSet> read_file_bytes(const std::filesystem::path& path,
   // Should the name have been replaced meanwhile, the open still does not wait
   // and the check on the open file refuses it.
   const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-  if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+  if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+      static_cast<std::uint64_t>(info.st_size) > max_size) {
     return std::nullopt;
   }
   const auto size = static_cast<std::size_t>(info.st_size);

@@ -23,6 +23,6 @@ constexpr std::array<std::uint8_t, 4> grid_file_start = {
 }  // namespace
 
 bool grid_load_from_file(GridModel& grid, const std::filesystem::path& path) {
-  const std::optional<ByteSet> bytes = read_file_bytes(path, grid_file_start);
+  const std::optional<ByteSet> bytes = read_file_bytes(path, grid_file_start, grid_file_maximum_size);
   return bytes && grid_load_from_bytes(grid, *bytes);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/grid/grid_cell.h"
+#include "platform/grid/grid_model.h"
 #include "platform/grid/grid_settings.h"
 
 // The fixed parts of the grid file shared by its writer and its reader.
@@ -19,6 +20,8 @@ inline constexpr std::size_t font_record_size = 68;
 inline constexpr std::size_t cell_value_record_size = 12;
 inline constexpr std::size_t further_record_size = 16;
 inline constexpr std::size_t old_cell_text_size = 256;  // the fixed text field before version 6
+// A cell record without its text and picture: row, column, L, check value, P.
+inline constexpr std::size_t cell_record_fixed_size = 20;
 
 // Settings block size of versions 1 to 6; older blocks stop after the counts
 // their version knows.
@@ -43,6 +46,20 @@ enum RecordCount : std::size_t {
   second_further_count,
   record_count_count,
 };
+
+// The largest file that holds a grid the reader takes, so that a larger one is
+// refused before it is read. A grid holds at most GridModel::max_cells cells;
+// its file is largest with the header, the full settings block, a height and a
+// width for each row and column of the longest shape (max_cells rows, one
+// column), and for every cell a record in each of the thirteen lists, its cell
+// record with a text as long as the fixed field of the older versions and no
+// picture. Texts and pictures longer than that are taken as long as the file
+// as a whole stays within this size (about 528 MiB).
+inline constexpr std::uint64_t grid_file_maximum_size =
+    grid_header_size + full_settings_block_size + 4 * (GridModel::max_cells + 1) +
+    GridModel::max_cells *
+        (column_type_record_size + merged_range_record_size + cell_record_fixed_size + old_cell_text_size +
+         font_record_size + 7 * cell_value_record_size + 2 * further_record_size);
 
 // The settings block field by field, as raw file values.
 struct SettingsBlock {

@@ -168,7 +168,8 @@ bool read_cell(ByteReader& in, int version, GridModel& grid) {
 }
 
 bool read_cells(ByteReader& in, int version, std::int32_t count, GridModel& grid) {
-  const std::size_t smallest_record = version >= 6 ? 20 : 16 + old_cell_text_size;
+  const std::size_t smallest_record =
+      version >= 6 ? cell_record_fixed_size : cell_record_fixed_size - 4 + old_cell_text_size;
   if (!in.holds(count, static_cast<std::int64_t>(smallest_record))) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     if (!read_cell(in, version, grid)) return false;

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/grid/grid_file.h"
+#include "platform/grid/grid_file_layout.h"
 #include "platform/grid/page_grid_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -127,6 +128,40 @@ TEST_F(GridFileIo, ALargeFileLoadsLikeASmallOne) {
   }
   ASSERT_TRUE(grid_load_from_file(grid, path("zeros.data")));
   EXPECT_EQ(grid.row_count(), 0);
+}
+
+// Bytes this process has read so far, from any file.
+std::uint64_t bytes_read_so_far() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::uint64_t value = 0;
+  while (io >> field >> value && field != "rchar:") {
+  }
+  return value;
+}
+
+// A good grid file padded with zeros (sparse, so it costs no disk) loads up to
+// the size of the largest grid file; past it the file is refused before it is
+// read, however large it is.
+TEST_F(GridFileIo, AFileLargerThanAnyGridIsRefusedBeforeItIsRead) {
+  GridModel service = page_grid_with(service_items());
+  const fs::path padded = path("padded.data");
+  const struct {
+    const char* name;
+    std::uint64_t size;
+    bool loads;
+  } cases[] = {{"a little padding", std::uint64_t{1} << 20, true},
+               {"one byte past the largest grid file", grid_file_maximum_size + 1, false},
+               {"40 GB", std::uint64_t{40} << 30, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(grid_save_to_file(service, padded));
+    fs::resize_file(padded, c.size);
+    GridModel grid = page_grid_with(account_items());
+    const std::uint64_t read_before = bytes_read_so_far();
+    EXPECT_EQ(grid_load_from_file(grid, padded), c.loads) << c.name;
+    EXPECT_EQ(grid.row_count(), c.loads ? 11 : 7) << c.name;
+    if (!c.loads) EXPECT_LT(bytes_read_so_far() - read_before, 100'000U) << c.name;
+  }
 }
 
 }  // namespace
