@@ -1,5 +1,6 @@
 #include "web/http/curl_handle.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -27,13 +28,20 @@ bool CurlHeaderList::append(const std::string& line) {
   return true;
 }
 
-std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set) {
-  auto& bytes = *static_cast<ByteSet*>(byte_set);
+std::size_t append_to_limited_body(char* data, std::size_t size, std::size_t count, void* limited_body) {
+  const auto& body = *static_cast<LimitedBody*>(limited_body);
+  ByteSet& bytes = *body.bytes;
   const std::size_t length = size * count;
-  if (bytes.size() + length > max_response_body_bytes) return 0;  // libcurl ends the transfer
+  const std::size_t room = body.limit - std::min(bytes.size(), body.limit);
+  const std::size_t taken = std::min(length, room);
   bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
-               reinterpret_cast<const std::uint8_t*>(data) + length);
-  return length;
+               reinterpret_cast<const std::uint8_t*>(data) + taken);
+  return taken;  // short of length: libcurl ends the transfer
+}
+
+std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set) {
+  LimitedBody body{static_cast<ByteSet*>(byte_set)};
+  return append_to_limited_body(data, size, count, &body);
 }
 
 std::string curl_url_part(CURLU* url, CURLUPart part, unsigned flags) {

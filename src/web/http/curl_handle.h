@@ -16,7 +16,7 @@
 // - CurlHeaderList owns a curl_slist of request header lines; CurlUrl a parsed URL.
 // - append_to_byte_set is a CURLOPT_WRITEFUNCTION that appends to a ByteSet
 //   (amortised growth, so large bodies are not copied over and over), up to
-//   max_response_body_bytes.
+//   max_response_body_bytes; append_to_limited_body one up to a smaller limit.
 // - use_checked_tls() turns peer and host checks on and, when a test has named
 //   its own certificate authority with trust_only_certificates(), trusts only that.
 //
@@ -63,10 +63,19 @@ class CurlHeaderList {
 // a server that never ends its body from taking all memory.
 inline constexpr std::size_t max_response_body_bytes = std::size_t{256} << 20;
 
-// CURLOPT_WRITEFUNCTION whose CURLOPT_WRITEDATA is a ByteSet*. Refuses the
-// piece that would take the set past max_response_body_bytes, which ends the
-// transfer as a failed read with the bytes before it kept.
+// CURLOPT_WRITEFUNCTION whose CURLOPT_WRITEDATA is a ByteSet*. Takes what fits
+// within max_response_body_bytes; a body that goes on past them ends the
+// transfer there as a failed read, with the bytes up to the limit kept.
 std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, void* byte_set);
+
+// A body read up to a limit of the caller's, at most max_response_body_bytes.
+struct LimitedBody {
+  ByteSet* bytes = nullptr;
+  std::size_t limit = max_response_body_bytes;
+};
+
+// The same as append_to_byte_set for CURLOPT_WRITEDATA a LimitedBody*, within its limit.
+std::size_t append_to_limited_body(char* data, std::size_t size, std::size_t count, void* limited_body);
 
 struct CurlUrlCleanup {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }

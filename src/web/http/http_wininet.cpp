@@ -1,5 +1,6 @@
 #include "web/http/http_wininet.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,7 @@ struct WinInetRequest {
   GbkText header_block;
   const ByteSet* body = nullptr;
   GbkText proxy;
+  std::size_t max_body_bytes = max_response_body_bytes;
 };
 
 class WinInetTransfer {
@@ -122,6 +124,7 @@ class WinInetTransfer {
   OriginHeaderLists headers_;
   std::string cookie_value_;  // the block's Cookie lines as one value, for the first origin only
   const WinInetRequest* request_ = nullptr;
+  LimitedBody body_;
   std::string_view verb_;
   std::string url_;
   std::string first_origin_;
@@ -130,6 +133,7 @@ class WinInetTransfer {
 
 bool WinInetTransfer::set_up() {
   const std::uint32_t flags = request_->flags;
+  body_ = {&received_.body, request_->max_body_bytes};
   // Without cookies of the caller's, the process's store applies.
   const bool store_applies = (flags & wininet_flag::no_cookies) == 0;
   return use_checked_tls(curl_) && curl_.set(CURLOPT_NOSIGNAL, 1L) && curl_.set(CURLOPT_PATH_AS_IS, 1L) &&
@@ -139,8 +143,7 @@ bool WinInetTransfer::set_up() {
          curl_.set(CURLOPT_FOLLOWLOCATION, 0L) && (!store_applies || use_wininet_cookie_store(curl_)) &&
          watch_.watch(curl_) && curl_.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) &&
          curl_.set(CURLOPT_HEADERFUNCTION, keep_head_lines) && curl_.set(CURLOPT_HEADERDATA, &received_) &&
-         curl_.set(CURLOPT_WRITEFUNCTION, append_to_byte_set) &&
-         curl_.set(CURLOPT_WRITEDATA, &received_.body);
+         curl_.set(CURLOPT_WRITEFUNCTION, append_to_limited_body) && curl_.set(CURLOPT_WRITEDATA, &body_);
 }
 
 // The block's lines go out as they are, after the request line and the host,
@@ -235,6 +238,11 @@ std::string WinInetTransfer::next_hop() const {
 }  // namespace
 
 ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& options) {
+  return http_request_wininet(url, options, max_response_body_bytes);
+}
+
+ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& options,
+                             std::size_t max_body_bytes) {
   GbkText spare_block, spare_raw, spare_received, spare_cookies;
   ByteSet spare_body;
   GbkText& block = output_of(options.extra_headers, spare_block);
@@ -255,8 +263,14 @@ ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& op
   const GbkText agent = wininet_agent(block);
   complete_wininet_header_block(block, url, cookies);
   if (verb != "GET" && body_bytes.empty()) body_bytes = to_byte_set(options.body_text.value);
-  const WinInetRequest request{std::move(*first),  verb, flags, agent, block, &body_bytes,
-                               options.proxy.value};
+  const WinInetRequest request{std::move(*first),
+                               verb,
+                               flags,
+                               agent,
+                               block,
+                               &body_bytes,
+                               options.proxy.value,
+                               std::min(max_body_bytes, max_response_body_bytes)};
   Received response = transfer.run(request);
 
   raw_headers = normalise_set_cookie_names(wininet_raw_headers(response.head.block()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
 #include "web/http/wininet_request_options.h"
@@ -36,3 +38,10 @@
 // URL cannot make a request otherwise, the result is empty and no output is
 // touched.
 ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& options = {});
+
+// The same, with the body read up to max_body_bytes at most (never past the
+// 256 MB of every response): a body that goes on past them ends the transfer
+// there, and the result holds its first max_body_bytes bytes. A caller asks for
+// one byte more than it takes to tell a body that is too long.
+ByteSet http_request_wininet(const GbkText& url, const WinInetRequestOptions& options,
+                             std::size_t max_body_bytes);

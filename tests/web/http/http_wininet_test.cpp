@@ -474,6 +474,32 @@ TEST_F(HttpWinInet, BodyBrokenOffKeepsWhatArrived) {
   EXPECT_EQ(call.run(server.url("/")), std::string(4000, 'b'));
 }
 
+// A caller's limit on the body: a longer one, even one that never ends, is
+// broken off at the limit, across the pieces it arrives in.
+TEST_F(HttpWinInet, BodyReadUpToTheCallersLimit) {
+  std::string body(100000, 'x');
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+  Response endless = ok(body.substr(0, 7000));
+  endless.endless_body = true;
+  endless.framing = BodyFraming::close_delimited;
+  std::string repeated;
+  while (repeated.size() < 50001) repeated += body.substr(0, 7000);
+  const struct {
+    const char* name;
+    Response answer;
+    std::size_t limit;
+    std::string expected;
+  } cases[] = {{"shorter than the limit", ok(body), 100001, body},
+               {"as long as the limit", ok(body), 100000, body},
+               {"one byte longer", ok(body), 99999, body.substr(0, 99999)},
+               {"within the first piece", ok(body), 10, body.substr(0, 10)},
+               {"never ending", endless, 50001, repeated.substr(0, 50001)}};
+  for (const auto& c : cases) {
+    LoopbackServer server(always(c.answer));
+    EXPECT_EQ(text_of(http_request_wininet(server.url("/"), {}, c.limit)), c.expected) << c.name;
+  }
+}
+
 TEST_F(HttpWinInet, UnusableUrlTouchesNoOutput) {
   for (const std::string url :
        {"", "http:///path", "http://user@evil.example/", "http://127.0.0.1:1@evil.example/"}) {
