@@ -11,12 +11,14 @@ namespace {
 
 // The bytes behind the link that the service gives for the page, or the empty
 // byte set. A body that is not a picture (an error page, a cut-off download)
-// would show as an empty page, so it is dropped and the built-in picture serves.
+// would show as an empty page, and one longer than a page picture can be
+// would cost time and memory at every page switch, so either is dropped and
+// the built-in picture serves.
 ByteSet fetch_base_picture(const char* utf8_title) {
   const GbkText type = utf8_to_gbk("单板-PC澜舟充值中心");
   const GbkText link = query_web_content(type, utf8_to_gbk(utf8_title), process_events);
-  ByteSet bytes = http_request_wininet(link);
-  if (decode_picture(bytes).isNull()) return {};
+  ByteSet bytes = http_request_wininet(link, {}, max_base_picture_bytes + 1);
+  if (bytes.size() > max_base_picture_bytes || decode_picture(bytes).isNull()) return {};
   return bytes;
 }
 

@@ -38,7 +38,7 @@ class BasePictureFetch : public ::testing::Test {
   void TearDown() override { unsetenv("PAGE_MOCKUP_SERVICE"); }
 
   Response answer(const RecordedRequest& request) {
-    if (request.target == "/service.png") return Response::text("HTTP/1.1 200 OK", service_png);
+    if (request.target == "/service.png") return service_answer;
     if (request.target == "/account.png") return Response::text("HTTP/1.1 200 OK", account_png);
     if (request.target == "/error") return Response::text("HTTP/1.1 404 Not Found", "<html>gone</html>");
     const char* path = target_names(request, "服务开通")   ? "service.png"
@@ -50,6 +50,7 @@ class BasePictureFetch : public ::testing::Test {
 
   const std::string service_png = png_bytes(32, 16);
   const std::string account_png = png_bytes(16, 32);
+  Response service_answer = Response::text("HTTP/1.1 200 OK", service_png);
   LoopbackServer server{[this](const RecordedRequest& request) { return answer(request); }};
 };
 
@@ -73,6 +74,31 @@ TEST_F(BasePictureFetch, AsksInTheOrderServiceAccountGameEachQueryBeforeItsDownl
   EXPECT_EQ(requests[3].target, "/account.png");
   EXPECT_TRUE(target_names(requests[4], "游戏充值"));
   EXPECT_EQ(requests[5].target, "/error");
+}
+
+// A base picture is read up to the size a page picture can have: a longer
+// body, even one that starts as a good picture or never ends, leaves the page
+// its built-in picture, and the next page is fetched all the same.
+TEST_F(BasePictureFetch, ABodyLongerThanAnyPagePictureIsDropped) {
+  std::string at_the_cap = service_png;
+  at_the_cap.resize(max_base_picture_bytes, '\0');  // a good picture, then padding
+  Response endless = Response::text("HTTP/1.1 200 OK", service_png);
+  endless.endless_body = true;
+  endless.framing = BodyFraming::close_delimited;
+  const struct {
+    const char* name;
+    Response answer;
+    bool kept;
+  } cases[] = {{"as long as the cap", Response::text("HTTP/1.1 200 OK", at_the_cap), true},
+               {"one byte longer", Response::text("HTTP/1.1 200 OK", at_the_cap + "x"), false},
+               {"never ending", endless, false}};
+  for (const auto& c : cases) {
+    service_answer = c.answer;
+    fetch_base_pictures();
+    const ProgramGlobals& globals = program_globals();
+    EXPECT_EQ(as_chars(globals.service_web_base_picture), c.kept ? at_the_cap : "") << c.name;
+    EXPECT_EQ(as_chars(globals.account_web_base_picture), account_png) << c.name;
+  }
 }
 
 TEST(BasePictureFetchOffline, AnUnreachableServiceLeavesEveryPageEmpty) {
