@@ -3,6 +3,8 @@
 // no network time counts), the off-screen capture into BMP bytes and the
 // preview box taking and decoding them. The purchase page should take less
 // than a frame (16 ms); the median of the repetitions is the figure to read.
+// Switching between the two purchase pages, whose template is shared, costs
+// what a composition over an unchanged picture costs.
 // A page of the most rows a grid holds (2^20, one column, as an imported file
 // can make it) should compose in well under half a second, although none of
 // its keys is found and every lookup walks all rows.
@@ -10,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QImage>
+#include <cstdint>
 #include <string>
 
 #include "app/builtin_base_pictures.h"
@@ -64,6 +68,55 @@ void purchase_page_with_base_picture(benchmark::State& state) {
   }
 }
 
+// A page picture as large as its encoding gets: every pixel differs, so
+// nothing compresses (about 3.5 MB of PNG for the purchase page).
+ByteSet noise_picture(int width, int height, std::uint32_t seed) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1664525U + 1013904223U;
+      line[x] = seed >> 8;
+    }
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return ByteSet(png.begin(), png.end());
+}
+
+// What switching between the service and the game tab does to the purchase
+// template they share: the other page's base picture put in, then the
+// composition. Compare with purchase_page_with_base_picture, which puts the
+// same picture in every time.
+void purchase_pages_switched(benchmark::State& state, const ByteSet& service_picture,
+                             const ByteSet& game_picture) {
+  bench_application();
+  PurchaseTemplateWindow window;
+  BenchPage page;
+  fill_service_grid_defaults(page.grid);
+  page.item_picture = resource_bytes(purchase_icon_resource);
+  bool service = false;
+  for (auto _ : state) {
+    service = !service;
+    window.set_base_picture(service ? service_picture : game_picture);
+    compose_purchase_page(window, page.grid, page.services);
+    page.preview.set_picture(capture_window_picture(&window));
+  }
+  state.counters["picture_bytes"] = static_cast<double>(service_picture.size());
+}
+
+void purchase_pages_switched_builtin(benchmark::State& state) {
+  purchase_pages_switched(state, builtin_service_base_picture(), builtin_game_base_picture());
+}
+
+void purchase_pages_switched_incompressible(benchmark::State& state) {
+  static const ByteSet service = noise_picture(1280, 916, 1);
+  static const ByteSet game = noise_picture(1280, 916, 2);
+  purchase_pages_switched(state, service, game);
+}
+
 // Rows keyed r1, r2, ... down to the cell cap, in one column: no key is found,
 // so every lookup walks all rows.
 void purchase_page_of_most_rows(benchmark::State& state) {
@@ -104,6 +157,16 @@ BENCHMARK(purchase_page)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(purchase_page_with_base_picture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(purchase_pages_switched_builtin)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(purchase_pages_switched_incompressible)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(15)

@@ -15,6 +15,7 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/advanced_grid.h"
 #include "platform/ui/button.h"
+#include "platform/ui/kit_picture_box.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_layer.h"
@@ -164,6 +165,20 @@ TEST_F(MainWindowTest, SwitchingBetweenTheTwoPurchasePagesReplacesTheSharedBaseP
   w.page_tabs->set_current_tab(0);
   EXPECT_EQ(w.purchase_template->base_picture(), builtin_service_base_picture());
   EXPECT_NE(builtin_game_base_picture(), builtin_service_base_picture());
+
+  // Back and forth, each page's picture is decoded once: the template shows
+  // the very image it decoded the first time.
+  const auto shown_image = [&] { return w.purchase_template->purchase_base_picture_box->image().cacheKey(); };
+  const qint64 service_image = shown_image();
+  w.page_tabs->set_current_tab(1);
+  const qint64 game_image = shown_image();
+  for (int round = 0; round < 2; ++round) {
+    w.page_tabs->set_current_tab(0);
+    EXPECT_EQ(shown_image(), service_image) << round;
+    w.page_tabs->set_current_tab(1);
+    EXPECT_EQ(shown_image(), game_image) << round;
+  }
+  EXPECT_NE(service_image, game_image);
 }
 
 TEST_F(MainWindowTest, EveryActivationWritesTheCurrentPagesBasePictureAgain) {

@@ -1,6 +1,7 @@
 #include "platform/ui/kit_picture_box.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "platform/ui/picture_decoding.h"
 
@@ -14,8 +15,9 @@ void KitPictureBox::set_picture(ByteSet picture) {
   // Every page switch writes the base picture again; the same bytes need no
   // second decode.
   if (picture == picture_) return;
-  picture_ = std::move(picture);
-  image_.reset();
+  const bool back_to_previous = picture == previous_picture_;
+  previous_picture_ = std::exchange(picture_, std::move(picture));
+  previous_image_ = std::exchange(image_, back_to_previous ? std::move(previous_image_) : std::nullopt);
   update();
 }
 

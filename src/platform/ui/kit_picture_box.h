@@ -22,6 +22,9 @@ class KitPictureBox : public QWidget {
   KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode mode, ByteSet picture = {});
 
   // Keeps its own copy and redraws; the bytes are decoded when first needed.
+  // The picture it replaces is kept with its decoded form, so that a box whose
+  // picture goes back and forth between two (the purchase template's base
+  // picture, from one purchase page to the other) decodes each only once.
   void set_picture(ByteSet picture);
   const ByteSet& picture() const { return picture_; }
   // The decoded picture; a null image when the bytes do not decode.
@@ -37,4 +40,6 @@ class KitPictureBox : public QWidget {
   KitDisplayMode mode_;
   ByteSet picture_;
   mutable std::optional<QImage> image_;  // decoded on first use
+  ByteSet previous_picture_;
+  std::optional<QImage> previous_image_;
 };

@@ -153,6 +153,32 @@ TEST_F(KitControls, BytesThatAreNoPictureShowNothing) {
   }
 }
 
+// A box whose picture goes back and forth between two, as the purchase
+// template's base picture does from one purchase page to the other, decodes
+// each once: going back shows the very image decoded the first time. A third
+// picture is decoded anew and shown.
+TEST_F(KitControls, APictureGoneBackToIsNotDecodedAgain) {
+  const ByteSet red = solid_png(40, 12, Qt::red);
+  const ByteSet blue = solid_png(40, 12, Qt::blue);
+  const ByteSet green = solid_png(40, 12, Qt::green);
+  KitPictureBox box(&host, QRect(10, 20, 80, 30), KitDisplayMode::stretch, red);
+  const qint64 red_image = box.image().cacheKey();
+  box.set_picture(blue);
+  const qint64 blue_image = box.image().cacheKey();
+  for (int round = 0; round < 2; ++round) {
+    box.set_picture(red);
+    EXPECT_EQ(box.picture(), red);
+    EXPECT_EQ(box.image().cacheKey(), red_image) << round;
+    EXPECT_EQ(render(host).pixel(50, 35), qRgb(255, 0, 0)) << round;
+    box.set_picture(blue);
+    EXPECT_EQ(box.image().cacheKey(), blue_image) << round;
+    EXPECT_EQ(render(host).pixel(50, 35), qRgb(0, 0, 255)) << round;
+  }
+  box.set_picture(green);
+  EXPECT_EQ(box.picture(), green);
+  EXPECT_EQ(render(host).pixel(50, 35), qRgb(0, 255, 0));
+}
+
 TEST_F(KitControls, LeftEdgesAreKeptWithinTheLayerLimit) {
   KitPictureBox box(&host, QRect(174, 477, 40, 12), KitDisplayMode::stretch);
   for (const auto& [written, kept] :
