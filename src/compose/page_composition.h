@@ -11,7 +11,7 @@ class AccountTemplateWindow;
 class PurchaseTemplateWindow;
 
 // What a composition needs from outside: the window layer's event handling
-// (run before each grid row is read) and the download of a picture link.
+// (run as the lookups walk the grid rows) and the download of a picture link.
 struct CompositionServices {
   ProcessEvents process_events;
   std::function<ByteSet(const GbkText& link)> read_link;
