@@ -2,15 +2,17 @@
 # Backs the account page's grid up with its "保存" (a 7-row grid file in a
 # dated folder under the program's folder), imports that file into the
 # service-opening page through the open-file dialog, backs the service page up
-# to see the imported rows there, closes each message with its button, and
-# ends with the exit button. The program runs from a copy in the work folder,
-# since its backups go beside the program file, in a folder whose name has no
-# GBK form, which the backups must land under all the same.
+# to see the imported rows there, closes each message with its button, backs up
+# once more under a file-size limit too small for the file, which fails without
+# ending the program, and ends with the exit button. The program runs from a
+# copy in the work folder, since its backups go beside the program file, in a
+# folder whose name has no GBK form, which the backups must land under all the
+# same.
 set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool xclip import convert od iconv
+need xdotool xclip import convert od iconv prlimit
 
 # The row count R of a grid file: the int32 at byte 12.
 rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
@@ -52,7 +54,22 @@ service_file=$(backup_files | tail -n 1)
 avatar_key=$(printf '头像外链' | iconv -f UTF-8 -t GBK)
 LC_ALL=C grep -qF "$avatar_key" "$service_file" || fail "the service grid has no 头像外链 row after the import"
 
+# A backup past the program's file-size limit (as `prlimit --fsize` sets it)
+# fails as a write: the program lives on, says so, and leaves no file, hidden
+# or not; the earlier backups stay as they were.
+sleep 1.1
+prlimit --pid "$program_pid" --fsize=500:500 || fail "cannot limit the program's file size"
+save_button
+wait_for_message "the failed backup message" "$message_button_red"
+close_message failed_backup_message "$message_button_red"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended at a backup past its file-size limit"
+[ "$(backup_files | wc -l)" = 2 ] || fail "backup files after the failed one: $(backup_files)"
+left=$(find "$run/备份" -type f ! -name "备份数据_1.data")
+[ -z "$left" ] || fail "the failed backup left $left"
+prlimit --pid "$program_pid" --fsize=unlimited:unlimited
+
 click_at 72 24
 wait_for_exit
 [ "$exit_code" = 0 ] || fail "exit code $exit_code, expected 0"
-echo "PASS: account backup of 7 rows in a dated folder, imported into the service page through the dialog"
+echo "PASS: account backup of 7 rows in a dated folder, imported into the service page through the dialog;" \
+  "a backup past the file-size limit told and left nothing"

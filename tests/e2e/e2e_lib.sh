@@ -90,19 +90,24 @@ message_button_x=640
 message_button_y=554
 message_button_blue="60,150,255"
 
-# wait_for_message <what>: waits until a message box shows its button.
+# A failure message (style 1) has a dark red button instead.
+message_button_red="110,0,0"
+
+# wait_for_message <what> [button colour]: waits until a message box shows its
+# button (blue unless given).
 wait_for_message() {
-  wait_for_pixel "$message_button_x" "$message_button_y" "$message_button_blue" "$1"
+  wait_for_pixel "$message_button_x" "$message_button_y" "${2:-$message_button_blue}" "$1"
 }
 
-# close_message <shot name>: keeps the screenshot of the open box as
-# $work/<shot name>.png, presses its button and waits for the box to go.
+# close_message <shot name> [button colour]: keeps the screenshot of the open
+# box as $work/<shot name>.png, presses its button and waits for the box to go.
 close_message() {
   cp "$work/now.png" "$work/$1.png"
   xdotool mousemove --sync "$message_button_x" "$message_button_y" click 1
   for _ in $(seq 1 100); do
     screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$message_button_x" "$message_button_y")" != "$message_button_blue" ] && return 0
+    [ "$(pixel "$work/now.png" "$message_button_x" "$message_button_y")" != "${2:-$message_button_blue}" ] &&
+      return 0
     sleep 0.1
   done
   fail "the message box stayed open after its button"
