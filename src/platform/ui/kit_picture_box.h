@@ -25,9 +25,11 @@ class KitPictureBox : public QWidget {
   // The picture it replaces is kept with its decoded form, so that a box whose
   // picture goes back and forth between two (the purchase template's base
   // picture, from one purchase page to the other) decodes each only once.
-  void set_picture(ByteSet picture);
+  void set_picture(const ByteSet& picture);
+  void set_picture(ByteSet&& picture);
   const ByteSet& picture() const { return picture_; }
-  // The decoded picture; a null image when the bytes do not decode.
+  // The decoded picture; a null image when the bytes do not decode. A
+  // stretched picture larger than the box comes at the box's size.
   const QImage& image() const;
 
   // Where the picture stands inside the box under the display mode.
@@ -37,6 +39,11 @@ class KitPictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // True when the picture is the one shown or the one replaced last, which
+  // then comes back with its decoded form.
+  bool show_again(const ByteSet& picture);
+  void replace_picture(ByteSet&& picture);
+
   KitDisplayMode mode_;
   ByteSet picture_;
   mutable std::optional<QImage> image_;  // decoded on first use

@@ -137,11 +137,21 @@ TEST_F(KitControls, IconStandsFivePixelsFromEachEdge) {
   EXPECT_EQ(inked_area(image, host.rect()), QRect(105, 55, 80, 80));
 }
 
+// A picture larger than its box is kept decoded at the box's size, never more.
 TEST_F(KitControls, StretchedPictureFillsItsBoxAndKeepsItsBytes) {
-  const ByteSet bytes = solid_png(40, 12, Qt::green);
-  KitPictureBox box(&host, QRect(10, 20, 80, 30), KitDisplayMode::stretch, bytes);
-  EXPECT_EQ(box.picture(), bytes);
-  EXPECT_EQ(inked_area(render(host), host.rect()), QRect(10, 20, 80, 30));
+  const struct {
+    QSize picture;
+    QSize decoded;
+  } cases[] = {{{40, 12}, {40, 12}}, {{4000, 1500}, {80, 30}}, {{60, 300}, {80, 30}}};
+  for (const auto& c : cases) {
+    const ByteSet bytes = solid_png(c.picture.width(), c.picture.height(), Qt::green);
+    KitPictureBox box(&host, QRect(10, 20, 80, 30), KitDisplayMode::stretch, bytes);
+    EXPECT_EQ(box.picture(), bytes) << c.picture.width();
+    EXPECT_EQ(box.image().size(), c.decoded) << c.picture.width();
+    const QImage shown = render(host);
+    EXPECT_EQ(inked_area(shown, host.rect()), QRect(10, 20, 80, 30)) << c.picture.width();
+    EXPECT_EQ(shown.pixel(50, 35), qRgb(0, 255, 0)) << c.picture.width();
+  }
 }
 
 TEST_F(KitControls, BytesThatAreNoPictureShowNothing) {
