@@ -350,7 +350,9 @@ TEST_F(GridBackup, ARefusedFileChangesNothingAndIsTold) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.contents);
-    if (c.padded_to != 0) ASSERT_TRUE(file.resize(c.padded_to));
+    if (c.padded_to != 0) {
+      ASSERT_TRUE(file.resize(c.padded_to));
+    }
     file.close();
     const std::vector<ShownMessage> shown =
         run([] { main().service_import_button->click(); }, choosing(path));

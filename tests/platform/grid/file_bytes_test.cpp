@@ -32,7 +32,9 @@ TEST(FileBytes, ReadsAFileUpToItsBoundAndStartingAsExpected) {
   for (const auto& c : cases) {
     const std::optional<ByteSet> bytes = read_file_bytes(file, c.start, c.max_size);
     ASSERT_EQ(bytes.has_value(), c.read) << c.name;
-    if (bytes) EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "EGRD012345") << c.name;
+    if (bytes) {
+      EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "EGRD012345") << c.name;
+    }
   }
 }
 

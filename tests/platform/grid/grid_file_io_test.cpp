@@ -160,7 +160,9 @@ TEST_F(GridFileIo, AFileLargerThanAnyGridIsRefusedBeforeItIsRead) {
     const std::uint64_t read_before = bytes_read_so_far();
     EXPECT_EQ(grid_load_from_file(grid, padded), c.loads) << c.name;
     EXPECT_EQ(grid.row_count(), c.loads ? 11 : 7) << c.name;
-    if (!c.loads) EXPECT_LT(bytes_read_so_far() - read_before, 100'000U) << c.name;
+    if (!c.loads) {
+      EXPECT_LT(bytes_read_so_far() - read_before, 100'000U) << c.name;
+    }
   }
 }
 
