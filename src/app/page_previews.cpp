@@ -11,6 +11,13 @@ namespace {
 
 CompositionServices composition_services() { return {process_events, http_read_file}; }
 
+// The box takes the capture's bytes with the picture they hold, which it need
+// not decode again.
+void show_capture(MainWindow& window, QWidget* page_template) {
+  WindowCapture capture = capture_window(page_template);
+  window.preview_picture_box->set_picture(std::move(capture.bytes), std::move(capture.image));
+}
+
 void compose_purchase_preview(MainWindow& window, const AdvancedGrid& grid) {
   if (window.purchase_template)
     compose_purchase_page(*window.purchase_template, grid, composition_services());
@@ -20,11 +27,11 @@ void compose_purchase_preview(MainWindow& window, const AdvancedGrid& grid) {
 }  // namespace
 
 void capture_purchase_template_to_preview(MainWindow& window) {
-  window.preview_picture_box->set_picture(capture_window_picture(window.purchase_template.data()));
+  show_capture(window, window.purchase_template.data());
 }
 
 void capture_account_template_to_preview(MainWindow& window) {
-  window.preview_picture_box->set_picture(capture_window_picture(window.account_template.data()));
+  show_capture(window, window.account_template.data());
 }
 
 void main_window_service_preview_button_clicked(MainWindow& window) {

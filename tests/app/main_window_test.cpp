@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/kit_picture_box.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/picture_decoding.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
@@ -225,6 +226,8 @@ TEST_F(MainWindowTest, FinishingAnEditComposesTheServiceAndAccountPagesButNotThe
       EXPECT_EQ(w.preview_picture_box->picture(), to_byte_set("not composed")) << c.tab;
     } else {
       EXPECT_EQ(w.preview_picture_box->image().size(), QSize(1280, c.composed_height)) << c.tab;
+      // The box shows the capture it was handed, which is what its bytes hold.
+      EXPECT_EQ(w.preview_picture_box->image(), decode_picture(w.preview_picture_box->picture())) << c.tab;
     }
     grid_set_cell_data(*c.grid, 1, 1, 1, before);
   }

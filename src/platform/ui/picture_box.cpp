@@ -16,8 +16,13 @@ PictureBox::PictureBox(QWidget* parent, const QRect& place) : QWidget(parent) {
 }
 
 void PictureBox::set_picture(ByteSet picture) {
+  QImage decoded = decode_picture(picture);
+  set_picture(std::move(picture), std::move(decoded));
+}
+
+void PictureBox::set_picture(ByteSet picture, QImage decoded) {
   picture_ = std::move(picture);
-  image_ = decode_picture(picture_);
+  image_ = std::move(decoded);
   update();
 }
 

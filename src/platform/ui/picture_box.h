@@ -17,6 +17,9 @@ class PictureBox : public QWidget {
   // picture_box_picture: a write keeps a copy and shows it; a read gives back
   // the bytes last written, or the empty byte set.
   void set_picture(ByteSet picture);
+  // The same write for bytes whose decoded picture is already at hand (a
+  // capture): the box shows `decoded` instead of decoding the bytes again.
+  void set_picture(ByteSet picture, QImage decoded);
   const ByteSet& picture() const { return picture_; }
   const QImage& image() const { return image_; }
 

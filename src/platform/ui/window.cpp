@@ -91,6 +91,9 @@ void Window::note_position(QPoint place) {
 }
 
 bool Window::event(QEvent* event) {
+  // A window on no screen is drawn only by a capture, which renders it afresh;
+  // painting it into a backing store for a screen would be work no one sees.
+  if (event->type() == QEvent::UpdateRequest && !definition_.on_screen) return true;
   if (event->type() == QEvent::WindowActivate && take_platform_activation(*this))
     raise_window_event(*this, "got_focus", handlers.got_focus);
   if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this);

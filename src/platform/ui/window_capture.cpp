@@ -1,8 +1,6 @@
 #include "platform/ui/window_capture.h"
 
-#include <QImage>
-
-BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect) {
+WindowCapture capture_window_rect(QWidget* window, const CaptureRect& rect) {
   if (window == nullptr) return {};
   const QRect wanted(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
   if (wanted.isEmpty()) return {};
@@ -10,10 +8,18 @@ BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect) {
   picture.fill(Qt::black);
   window->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Parts of the rectangle outside the window come out black.
-  return image_to_bmp_bytes(wanted == picture.rect() ? picture : picture.copy(wanted));
+  if (wanted != picture.rect()) picture = picture.copy(wanted);
+  BmpBytes bytes = image_to_bmp_bytes(picture);
+  return {std::move(bytes), std::move(picture)};
 }
 
-BmpBytes capture_window_picture(QWidget* window) {
+WindowCapture capture_window(QWidget* window) {
   if (window == nullptr) return {};
-  return window_to_bmp_bytes(window, {0, 0, window->width(), window->height()});
+  return capture_window_rect(window, {0, 0, window->width(), window->height()});
 }
+
+BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect) {
+  return capture_window_rect(window, rect).bytes;
+}
+
+BmpBytes capture_window_picture(QWidget* window) { return capture_window(window).bytes; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "platform/ui/bmp_bytes.h"
@@ -12,10 +13,21 @@ struct CaptureRect {
   int bottom = 0;
 };
 
+// A capture both ways: the BmpBytes, and the picture they hold, so that a
+// picture box can show the capture without decoding the bytes again.
+struct WindowCapture {
+  BmpBytes bytes;
+  QImage image;  // what decoding the bytes gives; null when the bytes are empty
+};
+
 // Draws the window with all its controls off screen, wherever it stands, and
-// gives the part inside the rectangle as BmpBytes. A window that is not there
-// (null) or an empty rectangle gives the empty byte set.
-BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect);
+// gives the part inside the rectangle. A window that is not there (null) or an
+// empty rectangle gives the empty capture.
+WindowCapture capture_window_rect(QWidget* window, const CaptureRect& rect);
 
 // The whole window, at its outer size.
+WindowCapture capture_window(QWidget* window);
+
+// The bytes alone, of the rectangle or of the whole window.
+BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect);
 BmpBytes capture_window_picture(QWidget* window);

@@ -222,9 +222,14 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
   raise_window_event(*loaded, "created", loaded->handlers.created);
   if (loaded) loaded->report_loaded_position();
   if (loaded && loaded->definition().visible) {
+    // The first paint waits until the handlers of the showing have run (the
+    // main window composes its page then), so the window is painted once,
+    // finished, rather than half-prepared from inside a handler and again.
+    loaded->setUpdatesEnabled(false);
     loaded->show();
     raise_window_event(*loaded, "shown", {});
     activate_window(*loaded);
+    if (loaded) loaded->setUpdatesEnabled(true);
   }
   if (loaded && modal) run_modal_loop(*loaded, previous);
   return loaded.data();

@@ -53,6 +53,30 @@ class RecordingWindow : public Window {
   }
 };
 
+// A window that counts its paints, and those that came while its got_focus
+// handler ran (which processes events, as a composition does).
+class PaintCountingWindow : public Window {
+ public:
+  explicit PaintCountingWindow(WindowDefinition definition) : Window(std::move(definition)) {
+    handlers.got_focus = [this] {
+      in_handler_ = true;
+      for (int i = 0; i < 5; ++i) process_events();
+      in_handler_ = false;
+    };
+  }
+  int paints = 0;
+  int paints_in_got_focus = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    ++paints;
+    if (in_handler_) ++paints_in_got_focus;
+  }
+
+ private:
+  bool in_handler_ = false;
+};
+
 class WindowLayer : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -204,6 +228,32 @@ TEST_F(WindowLayer, AWindowOnNoScreenIsLoadedPlacedAndCapturedButTheScreenNeverH
   const QImage captured = read_bmp(capture_window_picture(window));
   ASSERT_EQ(captured.size(), QSize(200, 100));
   EXPECT_EQ(captured.pixelColor(100, 50), QColor(10, 200, 30));
+}
+
+TEST_F(WindowLayer, AWindowIsPaintedOnlyOnceItsShowingHandlersHaveRunAndOneOnNoScreenOnlyByACapture) {
+  struct Case {
+    const char* name;
+    WindowDefinition definition;
+    int paints_after_load;
+  };
+  const Case cases[] = {
+      {"on a screen", small_definition(), 1},
+      {"on no screen", on_no_screen(small_definition()), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* window = load(std::make_unique<PaintCountingWindow>(c.definition));
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 5; ++i) process_events();
+    EXPECT_EQ(window->paints_in_got_focus, 0);
+    EXPECT_EQ(window->paints, c.paints_after_load);
+    window->update();
+    for (int i = 0; i < 5; ++i) process_events();
+    EXPECT_EQ(window->paints, c.paints_after_load * 2);
+    const int before_capture = window->paints;
+    EXPECT_FALSE(capture_window_picture(window).empty());
+    EXPECT_EQ(window->paints, before_capture + 1);
+  }
 }
 
 // The platform keeps the other window active when the layer activates one on
