@@ -46,8 +46,8 @@ class ScreenWatch {
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_.get(), &xcb_damage_id);
     if (damage == nullptr || damage->present == 0) return;
     damage_event_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-    free(xcb_damage_query_version_reply(connection_.get(),
-                                        xcb_damage_query_version(connection_.get(), 1, 1), nullptr));
+    free(xcb_damage_query_version_reply(connection_.get(), xcb_damage_query_version(connection_.get(), 1, 1),
+                                        nullptr));
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &mask);
     xcb_damage_create(connection_.get(), xcb_generate_id(connection_.get()), root_,
@@ -73,8 +73,8 @@ class ScreenWatch {
         free(event);
         if (seen) return seen;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0 || xcb_connection_has_error(connection_.get()) != 0) return std::nullopt;
       pollfd wait{xcb_get_file_descriptor(connection_.get()), POLLIN, 0};
       poll(&wait, 1, static_cast<int>(left.count()));
@@ -86,9 +86,9 @@ class ScreenWatch {
     std::vector<std::uint32_t> values;
     xcb_get_image_reply_t* reply = xcb_get_image_reply(
         connection_.get(),
-        xcb_get_image(connection_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(rect.left),
-                      static_cast<std::int16_t>(rect.top), static_cast<std::uint16_t>(rect.width),
-                      static_cast<std::uint16_t>(rect.height), ~0U),
+        xcb_get_image(connection_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
+                      static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(rect.top),
+                      static_cast<std::uint16_t>(rect.width), static_cast<std::uint16_t>(rect.height), ~0U),
         nullptr);
     if (reply == nullptr) return values;
     const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply));
@@ -104,14 +104,13 @@ class ScreenWatch {
     const std::uint8_t type = event.response_type & 0x7F;
     if (type == damage_event_) {
       const auto& damage = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-      return ScreenEvent{ScreenEvent::drawn,
-                         {damage.area.x, damage.area.y, damage.area.width, damage.area.height},
-                         at};
+      return ScreenEvent{
+          ScreenEvent::drawn, {damage.area.x, damage.area.y, damage.area.width, damage.area.height}, at};
     }
     if (type != XCB_MAP_NOTIFY) return std::nullopt;
     const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
-        connection_.get(), xcb_get_geometry(connection_.get(), map.window), nullptr);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_.get(), xcb_get_geometry(connection_.get(), map.window), nullptr);
     if (geometry == nullptr) return std::nullopt;
     const ScreenRect rect{geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
                           geometry->height + 2 * geometry->border_width};

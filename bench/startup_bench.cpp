@@ -30,6 +30,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/builtin_base_pictures.h"
@@ -50,6 +51,13 @@ constexpr int window_height = 550;
 constexpr ScreenRect preview_client{10, 76, 598, 398};
 constexpr auto start_limit = std::chrono::seconds(30);
 
+// The program to start: the one built beside this benchmark, or another build
+// given with --program=PATH (to compare two builds in one run).
+std::string& program_path() {
+  static std::string path = PAGE_MOCKUP_PROGRAM;
+  return path;
+}
+
 struct StartTimes {
   double mapped_ms = 0;
   double painted_ms = 0;
@@ -63,7 +71,8 @@ double ms_since(Clock::time_point start, Clock::time_point at) {
 
 bool one_flat_colour(const std::vector<std::uint32_t>& pixels) {
   const auto first = pixels.empty() ? 0U : pixels.front() & 0xFFFFFFU;
-  return std::all_of(pixels.begin(), pixels.end(), [first](std::uint32_t p) { return (p & 0xFFFFFFU) == first; });
+  return std::all_of(pixels.begin(), pixels.end(),
+                     [first](std::uint32_t p) { return (p & 0xFFFFFFU) == first; });
 }
 
 // Starts the program and waits until its window, or with watch_preview its
@@ -117,7 +126,7 @@ void rounds_against_floor(benchmark::State& state, const std::string& service) {
     return;
   }
   const std::vector<std::string> floor_command = {beside_this_program("qt_floor_window")};
-  const std::vector<std::string> program_command = {PAGE_MOCKUP_PROGRAM};
+  const std::vector<std::string> program_command = {program_path()};
   const std::vector<std::string> environment = {std::string(web_service_host_variable) + "=" + service};
   static int round = 0;
   for (auto _ : state) {
@@ -202,4 +211,18 @@ BENCHMARK(loopback_service)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  constexpr std::string_view program_option = "--program=";
+  for (int i = 1; i < argc; ++i) {
+    if (!std::string_view(argv[i]).starts_with(program_option)) continue;
+    program_path() = argv[i] + program_option.size();
+    std::copy(argv + i + 1, argv + argc, argv + i);
+    --argc;
+    break;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
