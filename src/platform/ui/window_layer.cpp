@@ -225,11 +225,16 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
     // The first paint waits until the handlers of the showing have run (the
     // main window composes its page then), so the window is painted once,
     // finished, rather than half-prepared from inside a handler and again.
+    // It is painted at once then: a request left pending while updates were
+    // off would not be asked for again.
     loaded->setUpdatesEnabled(false);
     loaded->show();
     raise_window_event(*loaded, "shown", {});
     activate_window(*loaded);
-    if (loaded) loaded->setUpdatesEnabled(true);
+    if (loaded) {
+      loaded->setUpdatesEnabled(true);
+      loaded->repaint();
+    }
   }
   if (loaded && modal) run_modal_loop(*loaded, previous);
   return loaded.data();

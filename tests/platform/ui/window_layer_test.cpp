@@ -244,8 +244,9 @@ TEST_F(WindowLayer, AWindowIsPaintedOnlyOnceItsShowingHandlersHaveRunAndOneOnNoS
     SCOPED_TRACE(c.name);
     auto* window = load(std::make_unique<PaintCountingWindow>(c.definition));
     ASSERT_NE(window, nullptr);
-    for (int i = 0; i < 5; ++i) process_events();
     EXPECT_EQ(window->paints_in_got_focus, 0);
+    EXPECT_EQ(window->paints, c.paints_after_load);  // by the time the load returns
+    for (int i = 0; i < 5; ++i) process_events();
     EXPECT_EQ(window->paints, c.paints_after_load);
     window->update();
     for (int i = 0; i < 5; ++i) process_events();
