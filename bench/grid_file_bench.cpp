@@ -9,6 +9,7 @@
 
 #include "platform/grid/grid_file.h"
 #include "platform/grid/page_grid.h"
+#include "platform/ui/picture_memory.h"
 
 namespace {
 
@@ -118,4 +119,13 @@ BENCHMARK(load_from_file)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-BENCHMARK_MAIN();
+// The program's allocator settings, made as its start does: freed memory is
+// kept for reuse, so a save does not fault in fresh pages for its buffers.
+int main(int argc, char** argv) {
+  keep_freed_picture_memory();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

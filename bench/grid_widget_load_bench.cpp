@@ -17,15 +17,6 @@
 
 namespace {
 
-QApplication& bench_application() {
-  static int argc = 1;
-  static char name[] = "grid_widget_load_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // A grid file of rows x columns, with one fixed row and column. With varied
 // sizes no two neighbouring rows or columns share a size, so none of them has
 // the default one.
@@ -51,7 +42,6 @@ void finish(benchmark::State& state, const std::string& path) {
 
 // Into a shown page grid, including the view's deferred layout work.
 void load_into_widget(benchmark::State& state) {
-  bench_application();
   const std::string path = write_grid_file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                            state.range(2) != 0);
   if (path.empty()) return state.SkipWithError("cannot write the grid file");
@@ -99,4 +89,14 @@ void shapes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(load_into_widget)->Apply(shapes);
 BENCHMARK(load_into_model)->Apply(shapes);
 
-BENCHMARK_MAIN();
+// The application lives in main, so that it goes before the statics that Qt
+// tears down after main (a static one outlived them and crashed at exit).
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

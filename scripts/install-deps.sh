@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-damage0-dev
   libcurl4-openssl-dev libssl-dev libpcre2-dev libasound2-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
