@@ -15,6 +15,7 @@ def short_name(run_name):
 
 medians = {}
 process_cpu = {}  # median CPU time of a spawned process, where one was
+paired = {}  # name -> {aggregate: counters}, for benchmarks that pair ours with a yardstick
 for path in sys.argv[1:]:
     if not path.endswith(".json"):
         continue
@@ -22,6 +23,8 @@ for path in sys.argv[1:]:
         data = json.load(f)
     for run in data["benchmarks"]:
         name = short_name(run["run_name"])
+        if "ratio" in run and run.get("run_type") == "aggregate":
+            paired.setdefault(name, {})[run["aggregate_name"]] = run
         if run.get("aggregate_name") == "median" or (run.get("run_type") == "iteration" and name not in medians):
             if run.get("error_occurred"):
                 medians[name] = None
@@ -46,6 +49,21 @@ if ours:
     fastest = min((ms for ms in others.values() if ms), default=None)
     if fastest:
         print(f"  fastest other / ours = {fastest / ours:.1f}x (aim: at least 10x)")
+
+if paired:
+    print("\npaired with a yardstick in the same run (ours / yardstick per pair; median [lowest-highest]):")
+    for name, runs in paired.items():
+        median = runs.get("median", {})
+        spread = ""
+        if "min" in runs and "max" in runs:
+            spread = f" [{runs['min']['ratio']:.2f}-{runs['max']['ratio']:.2f}]"
+        yardstick = median.get("floor_ms", median.get("yardstick_ms"))
+        load = ""
+        if "load" in median:
+            low, high = runs.get("min", median)["load"], runs.get("max", median)["load"]
+            load = f", load {low:.1f}-{high:.1f}"
+        print(f"  {name:<30} ratio {median['ratio']:.2f}{spread}  (ours {medians.get(name, 0):.1f} ms, "
+              f"yardstick {yardstick:.1f} ms{load})")
 
 for path in sys.argv[1:]:
     if path.endswith(".json"):

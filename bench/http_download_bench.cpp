@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,44 @@ void BM_LibcurlKeepingTheBody(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body_size));
 }
 
+// Ours against the yardstick (the libcurl loop with its room reserved in huge
+// pages) in pairs, the order flipped every pair, so that the machine's load
+// weighs on both alike: the time is ours, the counter the median ratio's input.
+void BM_PairedWithYardstick(benchmark::State& state) {
+  const std::string url = server().url("/big");
+  download(url);
+  libcurl_download(url, Room::reserved_in_huge_pages);
+  using Clock = std::chrono::steady_clock;
+  const auto timed = [](auto run) {
+    const Clock::time_point start = Clock::now();
+    const bool ok = run();
+    return ok ? std::chrono::duration<double>(Clock::now() - start).count() : -1.0;
+  };
+  static int pair = 0;
+  for (auto _ : state) {
+    double ours = 0;
+    double yardstick = 0;
+    const auto run_ours = [&] { ours = timed([&] { return download(url); }); };
+    const auto run_yardstick = [&] {
+      yardstick = timed([&] { return libcurl_download(url, Room::reserved_in_huge_pages); });
+    };
+    if (pair++ % 2 == 0) {
+      run_ours();
+      run_yardstick();
+    } else {
+      run_yardstick();
+      run_ours();
+    }
+    if (ours < 0 || yardstick < 0) {
+      state.SkipWithError("short body");
+      break;
+    }
+    state.SetIterationTime(ours);
+    state.counters["yardstick_ms"] = yardstick * 1e3;
+    state.counters["ratio"] = ours / yardstick;
+  }
+}
+
 void BM_CurlProgram(benchmark::State& state) {
   const std::string url = server().url("/big");
   std::string arguments[] = {"curl", "-s", "-o", "/dev/null", url};
@@ -124,6 +163,12 @@ BENCHMARK(BM_LibcurlKeepingTheBody)
     ->UseRealTime()
     ->Iterations(10)
     ->Repetitions(5);
+BENCHMARK(BM_PairedWithYardstick)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CurlProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
 
 }  // namespace

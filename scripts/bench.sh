@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the benchmarks need, builds them in Release into build-bench/,
 # runs every benchmark under a virtual X server, measures the real program's
-# memory, and prints a short table of medians, the side-by-side ratios and the
-# memory figures. Raw results: build-bench/bench-results/.
+# memory, and prints a short table of medians, the ratios to the yardsticks
+# measured in the same run (start-up against a bare Qt window, the download
+# against a libcurl loop, the side-by-side jobs) and the memory figures. Raw results: build-bench/bench-results/.
 # Arguments are passed to every benchmark (e.g. --benchmark_filter=compose).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,5 +27,6 @@ echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f
   tee "$results/machine.txt"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bench/run_benchmarks.sh "$build" "$results" "$@"
+echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$results/machine.txt"
 
 python3 bench/bench_table.py "$results"/*.json "$results/memory.txt"
