@@ -3,7 +3,8 @@
 # runs every benchmark under a virtual X server, measures the real program's
 # memory, and prints a short table of medians, the ratios to the yardsticks
 # measured in the same run (start-up against a bare Qt window, the download
-# against a libcurl loop, the side-by-side jobs) and the memory figures. Raw results: build-bench/bench-results/.
+# against a libcurl loop, the side-by-side jobs) and the memory figures, with
+# the load before and after. Raw results: build-bench/bench-results/.
 # Arguments are passed to every benchmark (e.g. --benchmark_filter=compose).
 set -euo pipefail
 cd "$(dirname "$0")/.."
