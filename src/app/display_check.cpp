@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -12,21 +11,18 @@ bool is_set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-bool x_server_answers() {
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                                &xcb_disconnect);
-  return connection != nullptr && xcb_connection_has_error(connection.get()) == 0;
-}
-
 }  // namespace
 
-bool display_reachable(std::string& reason) {
-  if (is_set("QT_QPA_PLATFORM") || is_set("WAYLAND_DISPLAY")) return true;
-  if (!is_set("DISPLAY")) {
-    reason = "no display (DISPLAY is not set)";
-    return false;
+DisplayCheck::DisplayCheck() : connection_(nullptr, &xcb_disconnect) {
+  if (is_set("QT_QPA_PLATFORM") || is_set("WAYLAND_DISPLAY")) {
+    reachable_ = true;
+    return;
   }
-  if (x_server_answers()) return true;
-  reason = std::string("the X display ") + std::getenv("DISPLAY") + " does not answer";
-  return false;
+  if (!is_set("DISPLAY")) {
+    reason_ = "no display (DISPLAY is not set)";
+    return;
+  }
+  connection_.reset(xcb_connect(nullptr, nullptr));
+  reachable_ = connection_ != nullptr && xcb_connection_has_error(connection_.get()) == 0;
+  if (!reachable_) reason_ = std::string("the X display ") + std::getenv("DISPLAY") + " does not answer";
 }
