@@ -240,7 +240,8 @@ TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {
   EXPECT_TRUE(main().isVisible());
 }
 
-TEST_F(MainWindowTest, BuiltInBasePicturesHaveThePagesSizes) {
+// Opaque pictures, decoded to the format the templates draw without converting.
+TEST_F(MainWindowTest, BuiltInBasePicturesAreOpaqueAndHaveThePagesSizes) {
   struct Case {
     ByteSet (*picture)();
     QSize size;
@@ -251,6 +252,7 @@ TEST_F(MainWindowTest, BuiltInBasePicturesHaveThePagesSizes) {
     const ByteSet bytes = c.picture();
     const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
     EXPECT_EQ(image.size(), c.size);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
   }
 }
 
