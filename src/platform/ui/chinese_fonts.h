@@ -10,6 +10,7 @@
 QStringList chinese_sans_families();
 QStringList chinese_song_families();  // the Song faces, then the sans ones
 
-// The first family of the list that is installed; failing that, any installed
-// Simplified Chinese family; empty when there is none.
+// The first family of the list that is installed (names compared without
+// regard to case; aliases such as "sans-serif" are not resolved); failing that,
+// any installed Simplified Chinese family; empty when there is none.
 QString first_installed_family(const QStringList& families);

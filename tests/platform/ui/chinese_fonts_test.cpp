@@ -18,10 +18,27 @@ TEST(ChineseFonts, TheSongFacesComeFirstThenTheSameSansList) {
 
 TEST(ChineseFonts, TheFirstInstalledFaceElseAnyChineseFace) {
   ensure_test_application();
-  // The set-up installs WenQuanYi Micro Hei.
+  // The set-up installs WenQuanYi Micro Hei, and its package the Mono face too.
   ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei")));
-  EXPECT_EQ(first_installed_family({QStringLiteral("No Such Face"), QStringLiteral("WenQuanYi Micro Hei")}),
-            QStringLiteral("WenQuanYi Micro Hei"));
+  ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei Mono")));
+  struct Case {
+    QStringList families;
+    QString expected;
+  };
+  for (const Case& c : {
+           Case{{QStringLiteral("No Such Face"), QStringLiteral("WenQuanYi Micro Hei")},
+                QStringLiteral("WenQuanYi Micro Hei")},
+           // The list's order decides, not the database's.
+           Case{{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Micro Hei Mono")},
+                QStringLiteral("WenQuanYi Micro Hei")},
+           Case{{QStringLiteral("WenQuanYi Micro Hei Mono"), QStringLiteral("WenQuanYi Micro Hei")},
+                QStringLiteral("WenQuanYi Micro Hei Mono")},
+           // Case does not count, as for Qt's own look-up; the name comes back as asked.
+           Case{{QStringLiteral("No Such Face"), QStringLiteral("wenquanyi micro HEI")},
+                QStringLiteral("wenquanyi micro HEI")},
+       }) {
+    EXPECT_EQ(first_installed_family(c.families), c.expected) << c.families.join(',').toStdString();
+  }
   const QString any = first_installed_family({QStringLiteral("No Such Face")});
   EXPECT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(any)) << any.toStdString();
 }
