@@ -17,24 +17,34 @@
 // Every row is stored unfiltered: the program decodes these pictures while it
 // starts, and undoing the adaptive filters (Paeth above all) took about as
 // long as inflating the data; pictures this flat compress as well without
-// them. Qt's writer offers no choice of filter, hence libpng directly. Opaque
-// pictures are written as RGB, others as RGBA, as Qt's writer does, so that
-// they decode to the same image formats.
-// `rows` is RGB888 or RGBA8888; made by the caller, as libpng's error jump
-// would skip its destructor here.
-inline bool write_unfiltered_png(const QImage& rows, int dots_per_metre_x, int dots_per_metre_y,
-                                 std::FILE* file) {
+// them. Qt's writer offers no choice of filter, hence libpng directly.
+// Pictures with transparency are written as RGBA and opaque ones as RGB, as
+// Qt's writer does, so that they decode to the same image formats; opaque
+// pictures with only grey pixels as grey, a third of the data to inflate.
+struct PngLayout {
+  QImage::Format rows;
+  int colour_type;
+};
+
+inline PngLayout png_layout(const QImage& image) {
+  if (image.hasAlphaChannel()) return {QImage::Format_RGBA8888, PNG_COLOR_TYPE_RGBA};
+  if (image.isGrayscale()) return {QImage::Format_Grayscale8, PNG_COLOR_TYPE_GRAY};
+  return {QImage::Format_RGB888, PNG_COLOR_TYPE_RGB};
+}
+
+// `rows` is in the layout's format; made by the caller, as libpng's error
+// jump would skip its destructor here.
+inline bool write_unfiltered_png(const QImage& rows, int colour_type, int dots_per_metre_x,
+                                 int dots_per_metre_y, std::FILE* file) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  const bool opaque = rows.format() == QImage::Format_RGB888;
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()), static_cast<png_uint_32>(rows.height()), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_pHYs(png, info, static_cast<png_uint_32>(dots_per_metre_x),
                static_cast<png_uint_32>(dots_per_metre_y), PNG_RESOLUTION_METER);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -47,11 +57,11 @@ inline bool write_unfiltered_png(const QImage& rows, int dots_per_metre_x, int d
 }
 
 inline bool save_png(const QImage& image, const QString& path) {
-  const QImage rows =
-      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  const PngLayout layout = png_layout(image);
+  const QImage rows = image.convertToFormat(layout.rows);
   std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-  bool written =
-      file != nullptr && write_unfiltered_png(rows, image.dotsPerMeterX(), image.dotsPerMeterY(), file);
+  bool written = file != nullptr && write_unfiltered_png(rows, layout.colour_type, image.dotsPerMeterX(),
+                                                         image.dotsPerMeterY(), file);
   if (file != nullptr) written = std::fclose(file) == 0 && written;
   if (written) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -62,7 +62,8 @@ MainWindow::MainWindow(PurchaseTemplateWindow* purchase_template, AccountTemplat
     : Window(main_window_definition()),
       purchase_template(purchase_template),
       account_template(account_template),
-      outline_(QStringLiteral(":/main_window/outline.png")) {
+      // Stored grey, the cheaper to decode; drawn without a conversion at every paint.
+      outline_(QImage(QStringLiteral(":/main_window/outline.png")).convertToFormat(QImage::Format_RGB32)) {
   setObjectName(QStringLiteral("main_window"));
   exit_button = make_button(this, QRect(8, 8, 128, 32), "退出软件");
   preview_picture_box = new PictureBox(this, QRect(9, 75, 600, 400));

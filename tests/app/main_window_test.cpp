@@ -240,6 +240,24 @@ TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {
   EXPECT_TRUE(main().isVisible());
 }
 
+// The background: white, with a one-pixel grey line along all four edges.
+TEST_F(MainWindowTest, TheWindowIsWhiteInsideAGreyOutline) {
+  const QImage window = main().grab().toImage();
+  ASSERT_EQ(window.size(), QSize(900, 550));
+  const QColor line(206, 206, 206);
+  const QColor white(Qt::white);
+  struct Case {
+    QPoint pixel;
+    QColor colour;
+  };
+  for (const Case& c :
+       {Case{{0, 0}, line}, Case{{450, 0}, line}, Case{{899, 0}, line}, Case{{0, 300}, line},
+        Case{{899, 300}, line}, Case{{0, 549}, line}, Case{{450, 549}, line}, Case{{899, 549}, line},
+        Case{{1, 1}, white}, Case{{898, 548}, white}, Case{{450, 548}, white}, Case{{898, 300}, white}}) {
+    EXPECT_EQ(window.pixelColor(c.pixel), c.colour) << c.pixel.x() << ", " << c.pixel.y();
+  }
+}
+
 // Opaque pictures, decoded to the format the templates draw without converting.
 TEST_F(MainWindowTest, BuiltInBasePicturesAreOpaqueAndHaveThePagesSizes) {
   struct Case {
