@@ -85,7 +85,10 @@ bool AdvancedGrid::resize_column(int column, int width) {
 void AdvancedGrid::show_sizes() {
   const GridModel& state = grid();
   setShowGrid(state.settings().grid_lines != 0);
-  setStyleSheet(grid_line_style(state.settings().grid_line_colour));
+  // Setting a style sheet polishes the grid again, even with the same sheet;
+  // a load or a reset of the rows rarely changes the line colour.
+  const QString style = grid_line_style(state.settings().grid_line_colour);
+  if (styleSheet() != style) setStyleSheet(style);
   show_section_sizes(*verticalHeader(), state.default_row_height(),
                      [&state](int row) { return state.row_height(row); });
   show_section_sizes(*horizontalHeader(), state.default_column_width(),

@@ -134,4 +134,24 @@ TEST_F(AdvancedGridTest, ShowsTheModelsSizesAndCentredTexts) {
   EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("参数项目"));
 }
 
+// A change of the rows keeps the line colour; a change of the colour shows.
+TEST_F(AdvancedGridTest, DrawsItsLinesInTheStatesColourAfterEveryChange) {
+  const auto line_colour = [this] {
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QRect first = grid->visualRect(grid->model()->index(1, 0));
+    return picture.pixelColor(first.center().x(), first.bottom() + 1);  // the line under the cell
+  };
+  struct Step {
+    GridColour colour;  // 0x00BBGGRR
+    QColor shown;
+  };
+  for (const Step& step : {Step{0x000000FF, QColor(255, 0, 0)}, Step{0x00FF0000, QColor(0, 0, 255)},
+                           Step{0x00C0C0C0, QColor(192, 192, 192)}}) {
+    grid->change_grid([&step](GridModel& state) { state.settings().grid_line_colour = step.colour; });
+    EXPECT_EQ(line_colour(), step.shown) << step.colour;
+    grid->change_grid([](GridModel& state) { state.set_cell_text(1, 1, "x"); });
+    EXPECT_EQ(line_colour(), step.shown) << step.colour;
+  }
+}
+
 }  // namespace
