@@ -76,7 +76,9 @@ constexpr size_t longest_sequence = 16;
 // written.
 size_t feed(iconv_t cd, std::string_view input, bool last, UnitWidth width, std::string_view replacement,
             std::string& out) {
-  std::array<char, 16384> buffer{};
+  // Not zeroed: only what the converter writes is read, and the program
+  // converts hundreds of short texts at start.
+  std::array<char, 16384> buffer;
   auto* in = const_cast<char*>(input.data());
   size_t in_left = input.size();
   while (in_left > 0) {

@@ -124,3 +124,20 @@ TEST(CodePage, EveryCharacterWithoutAGbkFormIsOneQuestionMark) {
 }
 
 }  // namespace
+
+// Texts longer than one piece of the converter's output, with an
+// unconvertible byte at or near a piece's end: nothing is lost, repeated or
+// made up between the pieces.
+TEST(CodePage, LongTextsConvertWholeAcrossPieces) {
+  for (const std::size_t characters : {8191U, 8192U, 8193U, 20000U}) {
+    for (const std::size_t bad_at : {std::size_t{0}, characters / 2, characters - 1}) {
+      GbkText gbk;
+      std::string utf8;
+      for (std::size_t i = 0; i < characters; ++i) {
+        gbk += i == bad_at ? std::string("\xFF") : zhong;
+        utf8 += i == bad_at ? std::string("?") : std::string("\xE4\xB8\xAD");
+      }
+      EXPECT_EQ(gbk_to_utf8(gbk), utf8) << characters << " " << bad_at;
+    }
+  }
+}
