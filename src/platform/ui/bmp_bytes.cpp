@@ -1,7 +1,8 @@
 #include "platform/ui/bmp_bytes.h"
 
+#include <array>
 #include <bit>
-#include <cstring>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "pixel rows are copied as little-endian words");
 
@@ -26,25 +27,31 @@ BmpBytes image_to_bmp_bytes(const QImage& image) {
   const std::uint32_t row_bytes = width * 4;
   const std::uint32_t pixel_bytes = row_bytes * height;
 
-  BmpBytes bytes(bmp_pixel_data_offset + pixel_bytes, 0);
-  std::uint8_t* out = bytes.data();
-  out[0] = 'B';
-  out[1] = 'M';
-  put_u32(out + 2, static_cast<std::uint32_t>(bytes.size()));
-  put_u32(out + 10, bmp_pixel_data_offset);
-  put_u32(out + 14, bmp_info_block_size);
-  put_u32(out + 18, width);
-  put_u32(out + 22, height);  // positive: rows run bottom-up
-  put_u16(out + 26, 1);
-  put_u16(out + 28, 32);
-  put_u32(out + 34, pixel_bytes);
+  std::array<std::uint8_t, bmp_pixel_data_offset> header{};
+  header[0] = 'B';
+  header[1] = 'M';
+  put_u32(&header[2], bmp_pixel_data_offset + pixel_bytes);
+  put_u32(&header[10], bmp_pixel_data_offset);
+  put_u32(&header[14], bmp_info_block_size);
+  put_u32(&header[18], width);
+  put_u32(&header[22], height);  // positive: rows run bottom-up
+  put_u16(&header[26], 1);
+  put_u16(&header[28], 32);
+  put_u32(&header[34], pixel_bytes);
 
-  // Format_RGB32 rows in memory are B, G, R, 0xFF on little-endian machines;
-  // the fourth byte carries nothing in the file, so it is written as 0.
-  std::uint8_t* row_out = out + bmp_pixel_data_offset;
-  for (int y = static_cast<int>(height) - 1; y >= 0; --y, row_out += row_bytes) {
-    std::memcpy(row_out, rgb.constScanLine(y), row_bytes);
-    for (std::uint32_t x = 3; x < row_bytes; x += 4) row_out[x] = 0;
+  // The bytes are appended row by row rather than zeroed first and then
+  // overwritten: a page is 4.7 MB. Format_RGB32 rows in memory are B, G, R,
+  // 0xFF on little-endian machines; the fourth byte carries nothing in the
+  // file, so it is written as 0.
+  BmpBytes bytes;
+  bytes.reserve(bmp_pixel_data_offset + pixel_bytes);
+  bytes.insert(bytes.end(), header.begin(), header.end());
+  std::vector<std::uint32_t> row(width);
+  for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+    for (std::uint32_t x = 0; x < width; ++x) row[x] = pixels[x] & 0x00FFFFFFU;
+    const auto* row_begin = reinterpret_cast<const std::uint8_t*>(row.data());
+    bytes.insert(bytes.end(), row_begin, row_begin + row_bytes);
   }
   return bytes;
 }
