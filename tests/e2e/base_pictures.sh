@@ -15,43 +15,28 @@ rm -rf "$work" && mkdir -p "$work/site"
 convert -size 1280x916 xc:'#FF00FF' "$work/site/service.png"
 convert -size 1280x737 xc:'#00C000' "$work/site/account.png"
 
-python3 - "$work/site" "$work/port" <<'PY' &
-import http.server, sys, pathlib
-site, port_file = pathlib.Path(sys.argv[1]), sys.argv[2]
+start_loopback_server "$work/port" "$work/site" <<'PY'
+import pathlib, sys
+from loopback_http import serve
+port_file, site = sys.argv[1], pathlib.Path(sys.argv[2])
 links = {"服务开通": "service.png", "我的账户": "account.png", "游戏充值": "error.html"}
 
-class Service(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        raw = self.path.encode("latin-1")  # the query carries raw GBK bytes
-        if raw.startswith(b"/web_api/query.php"):
-            name = next((f for t, f in links.items() if t.encode("gbk") in raw), "error.html")
-            link = "http:\\/\\/127.0.0.1:%d\\/%s" % (self.server.server_port, name)
-            self.answer(200, ('[{"id":"1","content":"%s"}]' % link).encode())
-        elif (site / self.path.lstrip("/")).is_file():
-            self.answer(200, (site / self.path.lstrip("/")).read_bytes())
-        else:
-            self.answer(404, b"<html>no such picture</html>")
+def respond(path, port):
+    raw = path.encode("latin-1")  # the query carries raw GBK bytes
+    if raw.startswith(b"/web_api/query.php"):
+        name = next((f for t, f in links.items() if t.encode("gbk") in raw), "error.html")
+        link = "http:\\/\\/127.0.0.1:%d\\/%s" % (port, name)
+        return 200, ('[{"id":"1","content":"%s"}]' % link).encode()
+    if (site / path.lstrip("/")).is_file():
+        return 200, (site / path.lstrip("/")).read_bytes()
+    return 404, b"<html>no such picture</html>"
 
-    def answer(self, status, body):
-        self.send_response(status)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
-
-server = http.server.HTTPServer(("127.0.0.1", 0), Service)
-pathlib.Path(port_file).write_text(str(server.server_port))
-server.serve_forever()
+serve(port_file, respond)
 PY
-service_pid=$!
-trap 'kill $service_pid 2>/dev/null' EXIT
-for _ in $(seq 1 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-[ -s "$work/port" ] || fail "the loopback service did not start"
 
-PAGE_MOCKUP_SERVICE="127.0.0.1:$(cat "$work/port")" start_program "$program" "$work/run"
-main=$(find_window "PC澜舟充值中心")
+PAGE_MOCKUP_SERVICE="127.0.0.1:$server_port" start_program "$program" "$work/run"
+find_window "PC澜舟充值中心"
+main=$found_window
 window_origin "$main"
 
 # A point of the preview's client area (598 x 398 at (10, 76)) near its lower

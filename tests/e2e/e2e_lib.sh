@@ -22,12 +22,13 @@ start_program() {
   program_pid=$!
 }
 
-# find_window <caption>: the X window id of the visible window with that caption.
+# find_window <caption>: sets found_window to the X window id of the visible
+# window with that caption; ends the script when none comes within 10 s.
 find_window() {
   local caption=$1 id
   for _ in $(seq 1 100); do
     id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -n "$id" ] && { found_window=$id; return 0; }
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing \"$caption\""
     sleep 0.1
   done
@@ -126,7 +127,7 @@ import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
 # the dialog as $work/dialog.png and $work/dialog_typed.png.
 import_file() {
   import_button
-  find_window "请选择文件" >/dev/null
+  find_window "请选择文件"
   sleep 0.5
   screenshot "$work/dialog.png"
   printf '%s' "$1" | xclip -selection clipboard
@@ -134,12 +135,17 @@ import_file() {
   sleep 0.3
   screenshot "$work/dialog_typed.png"
   xdotool key Return
-  # Up to 10 s: a sanitizer build loads the file slowly.
+  dialog_closes "Return"
+}
+
+# dialog_closes <after what>: waits until the open-file dialog has gone (up to
+# 10 s: a sanitizer build loads the chosen file slowly).
+dialog_closes() {
   for _ in $(seq 1 100); do
     xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
-  fail "the open-file dialog stayed open"
+  fail "the open-file dialog stayed open after $1"
 }
 
 # start_program_copy <program> <work dir> [folder name]: starts a copy of the
@@ -151,6 +157,20 @@ start_program_copy() {
   rm -rf "$2" && mkdir -p "$run"
   cp "$1" "$run/page-mockup" || fail "cannot copy the program"
   start_program "$run/page-mockup" "$2/session"
-  main=$(find_window "PC澜舟充值中心")
+  find_window "PC澜舟充值中心"
+  main=$found_window
   window_origin "$main"
+}
+
+# start_loopback_server <port file> <arguments>... with the server's Python on
+# standard input (tests/e2e/loopback_http.py serves): runs it in the
+# background, ended with the script, and sets server_port once it listens.
+start_loopback_server() {
+  local port_file=$1
+  PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$@" <&0 &
+  server_pid=$!
+  trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null' EXIT
+  for _ in $(seq 1 50); do [ -s "$port_file" ] && break; sleep 0.1; done
+  [ -s "$port_file" ] || fail "the loopback server did not start"
+  server_port=$(cat "$port_file")
 }

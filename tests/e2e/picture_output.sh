@@ -10,7 +10,8 @@ work=$2
 need xdotool xclip import convert identify
 
 start_program "$program" "$work"
-main=$(find_window "PC澜舟充值中心")
+find_window "PC澜舟充值中心"
+main=$found_window
 window_origin "$main"
 sleep 0.5
 screenshot "$work/service_preview.png"

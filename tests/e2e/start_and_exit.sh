@@ -8,7 +8,8 @@ work=$2
 need xdotool import convert
 
 start_program "$program" "$work"
-main=$(find_window "PC澜舟充值中心")
+find_window "PC澜舟充值中心"
+main=$found_window
 window_origin "$main"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 550 ] || fail "main window is ${WIDTH}x$HEIGHT, expected 900x550"

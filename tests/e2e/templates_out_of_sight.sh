@@ -12,7 +12,8 @@ work=$2
 need xdotool xwininfo xprop import convert display
 
 start_program "$program" "$work"
-main=$(find_window "PC澜舟充值中心")
+find_window "PC澜舟充值中心"
+main=$found_window
 window_origin "$main"
 sleep 1
 

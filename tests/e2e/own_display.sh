@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Runs one end-to-end script on an X server of its own:
+#   own_display.sh <screen WxH> <desktop> <script> <its arguments>...
+# desktop: bare (the server alone), openbox (a window manager, as on a user's
+# desktop), composited (xcompmgr blending windows on the bare server) or
+# composited_openbox (both). The server picks a free display number itself
+# (-displayfd), so runs side by side cannot take one another's display; the
+# script starts only once the server answers and the desktop is up, and this
+# ends only after everything it started has gone. The script's result is this one's.
+set -uo pipefail
+screen=$1
+desktop=$2
+shift 2
+
+say_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdpyinfo xprop python3; do
+  command -v "$tool" >/dev/null || say_fail "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+case "$desktop" in
+  bare | openbox) ;;
+  composited | composited_openbox) command -v xcompmgr >/dev/null ||
+    say_fail "xcompmgr is not installed (scripts/install-deps.sh installs it)" ;;
+  *) say_fail "unknown desktop \"$desktop\"" ;;
+esac
+[[ "$desktop" == *openbox ]] && { command -v openbox >/dev/null ||
+  say_fail "openbox is not installed (scripts/install-deps.sh installs it)"; }
+
+state=$(mktemp -d)
+started=()
+# Ends what was started, newest first, and waits for each to be gone.
+finish() {
+  local index pid
+  for ((index = ${#started[@]} - 1; index >= 0; index--)); do
+    pid=${started[index]}
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$state"
+}
+trap finish EXIT
+
+# within_5s <what> <pid> <command>...: waits until the command succeeds while
+# the process lives.
+within_5s() {
+  local what=$1 pid=$2
+  shift 2
+  for _ in $(seq 1 50); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || say_fail "$what ended at start"
+    sleep 0.1
+  done
+  say_fail "$what did not come up within 5 s"
+}
+
+# -noreset: the server would otherwise start over as its last client leaves
+# (the first check below), refusing connections meanwhile.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$state/display" 2>"$state/xvfb.log" &
+started+=($!)
+# The server writes its display number once it takes connections.
+display_written() { grep -q '^[0-9][0-9]*$' "$state/display"; }
+within_5s "Xvfb" "${started[0]}" display_written
+export DISPLAY=":$(cat "$state/display")"
+unset XAUTHORITY
+within_5s "Xvfb on $DISPLAY" "${started[0]}" xdpyinfo
+
+# A compositing manager tells of itself by owning this selection.
+compositor_up() { python3 "$(dirname "$0")/x_selection_owned.py" _NET_WM_CM_S0; }
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
+if [[ "$desktop" == composited* ]]; then
+  xcompmgr >"$state/xcompmgr.log" 2>&1 &
+  started+=($!)
+  within_5s "xcompmgr" "${started[-1]}" compositor_up
+fi
+if [[ "$desktop" == *openbox ]]; then
+  # openbox keeps its own files under a home of its own, gone afterwards.
+  HOME="$state" openbox >"$state/openbox.log" 2>&1 &
+  started+=($!)
+  within_5s "openbox" "${started[-1]}" window_manager_up
+fi
+
+bash "$@"
+status=$?
+exit "$status"
