@@ -53,6 +53,9 @@ WindowDefinition message_frame_window_definition() {
   definition.always_on_top = true;
   definition.in_task_bar = false;
   definition.translucent = true;
+  // Only the box takes clicks and the keyboard; the shadow must never come
+  // between the user and the box.
+  definition.takes_input = false;
   return definition;
 }
 

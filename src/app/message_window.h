@@ -18,7 +18,8 @@ inline constexpr int message_button_top = 85;
 inline constexpr int message_button_height = 35;
 
 // The shadow round the box: a translucent window 13 pixels larger on every
-// side, painted by the kit's window skin.
+// side, painted by the kit's window skin. It takes no input and is loaded
+// before the box is shown, so the box stands above it.
 class MessageFrameWindow : public Window {
   Q_OBJECT
 

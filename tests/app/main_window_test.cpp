@@ -213,6 +213,7 @@ TEST_F(MainWindowTest, FinishingAnEditComposesTheServiceAndAccountPagesButNotThe
   const Case cases[] = {{0, w.service_grid, w.purchase_template->purchase_welcome_label, 916},
                         {1, w.game_grid, w.purchase_template->purchase_welcome_label, 0},
                         {2, w.account_grid, w.account_template->account_welcome_label, 737}};
+  activate_window(w);  // keys reach the window only once it has been activated
   for (const Case& c : cases) {
     w.page_tabs->set_current_tab(c.tab);
     const GbkText before = c.grid->grid().cell_text(1, 1);

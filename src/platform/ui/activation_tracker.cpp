@@ -42,12 +42,10 @@ bool take_platform_activation(Window& window) {
 }
 
 void note_platform_deactivation(Window& window) {
+  take_requested(window);
   if (state().active == &window) state().active = nullptr;
 }
 
 bool held_active(const Window& window) { return state().active == &window; }
 
-void forget_window_activation(Window& window) {
-  take_requested(window);
-  note_platform_deactivation(window);
-}
+void forget_window_activation(Window& window) { note_platform_deactivation(window); }

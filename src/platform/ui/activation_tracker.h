@@ -11,6 +11,8 @@ class Window;
 void note_layer_activation(Window& window, bool platform_pending);
 // Whether the platform's activation of window is a new one to report.
 bool take_platform_activation(Window& window);
+// The platform's deactivation of window; an activation of it that the layer
+// requested is over by then, reported or not.
 void note_platform_deactivation(Window& window);
 // Whether window is the active one as the layer holds it. The layer holds the
 // window it activated last, also one that the platform cannot activate because

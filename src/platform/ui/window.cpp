@@ -19,6 +19,7 @@ Qt::WindowFlags window_flags(const WindowDefinition& definition) {
   flags |= definition.in_task_bar ? Qt::Window : Qt::Tool;
   if (definition.minimise_box) flags |= Qt::WindowMinimizeButtonHint;
   if (definition.always_on_top) flags |= Qt::WindowStaysOnTopHint;
+  if (!definition.takes_input) flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
   return flags;
 }
 
@@ -49,6 +50,7 @@ Window::Window(WindowDefinition definition)
   setFixedSize(definition_.width, definition_.height);
   if (definition_.translucent) setAttribute(Qt::WA_TranslucentBackground);
   if (!definition_.on_screen) setAttribute(Qt::WA_DontShowOnScreen);
+  if (!definition_.takes_input) setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_QuitOnClose, false);
   move(definition_place(definition_));
   reported_position_ = pos();
@@ -94,7 +96,8 @@ bool Window::event(QEvent* event) {
   // A window on no screen is drawn only by a capture, which renders it afresh;
   // painting it into a backing store for a screen would be work no one sees.
   if (event->type() == QEvent::UpdateRequest && !definition_.on_screen) return true;
-  if (event->type() == QEvent::WindowActivate && take_platform_activation(*this))
+  // A window that takes no input is no activation to tell, whatever a platform makes of its show.
+  if (event->type() == QEvent::WindowActivate && definition_.takes_input && take_platform_activation(*this))
     raise_window_event(*this, "got_focus", handlers.got_focus);
   if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this);
   return QWidget::event(event);

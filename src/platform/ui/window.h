@@ -31,6 +31,9 @@ struct WindowDefinition {
   bool always_on_top = false;
   // The window paints its own per-pixel alpha (a shadow, for example).
   bool translucent = false;
+  // False: the window takes neither the mouse nor the keyboard focus; clicks
+  // go to what lies under it, and loading it activates nothing.
+  bool takes_input = true;
   // False: the window is shown, placed, activated and drawn into for the
   // program, but never mapped on any screen, so no window manager or
   // compositor can move it into view.

@@ -172,31 +172,58 @@ class DragFilter : public QObject {
   QPoint grab_offset_;
 };
 
-// A click on a window that the layer does not hold as active activates it the
-// layer's way, raising got_focus. The platform may already count that window
-// as active and report nothing, when the layer last activated a window that is
-// on no screen. The activation runs once the press has been delivered, so a
-// handler that processes events cannot take the release ahead of its press;
-// should the click have opened a modal window by then, its closing activates
-// the window instead.
-class ClickActivation : public QObject {
+// Input to a window that the layer does not hold as active. A click activates
+// it the layer's way, raising got_focus: the platform may already count that
+// window as active and report nothing, when the layer last activated a window
+// that is on no screen. The activation runs after the press has reached its
+// control, so a handler that processes events cannot take the release ahead
+// of its press, and before the next mouse event of the click is delivered, so
+// it comes before what the click does (a button acts on its release). Should
+// no mouse event follow, it runs once the waiting events have been handled.
+// Keys reach only the window held as active: right after start that is the
+// start-up window, so no key acts on the main window before its first activation.
+class InactiveWindowInput : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-      Window* window = layer_window(static_cast<QWidget*>(watched)->window());
-      if (window != nullptr && !held_active(*window)) {
-        QMetaObject::invokeMethod(
-            window, [window] { activate_after_click(*window); }, Qt::QueuedConnection);
-      }
+    Window* window =
+        watched->isWidgetType() ? layer_window(static_cast<QWidget*>(watched)->window()) : nullptr;
+    if (window == nullptr) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (!held_active(*window)) await_click_activation(*window);
+        break;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        activate_clicked_window();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        return !held_active(*window);
+      default:
+        break;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  static void activate_after_click(Window& window) {
-    if (held_active(window) || QApplication::activeModalWidget() != nullptr) return;
-    activate_window(window);
+  void await_click_activation(Window& window) {
+    clicked_ = &window;
+    QMetaObject::invokeMethod(
+        this, [this] { activate_clicked_window(); }, Qt::QueuedConnection);
   }
+
+  // Should the click have opened a modal window by now, its closing activates
+  // the window instead.
+  void activate_clicked_window() {
+    Window* window = clicked_.data();
+    clicked_ = nullptr;
+    if (window == nullptr || held_active(*window) || QApplication::activeModalWidget() != nullptr) return;
+    activate_window(*window);
+  }
+
+  QPointer<Window> clicked_;
 };
 
 }  // namespace
@@ -204,8 +231,8 @@ class ClickActivation : public QObject {
 void start_window_layer() {
   keep_freed_picture_memory();
   QApplication::setQuitOnLastWindowClosed(false);
-  static ClickActivation click_activation;
-  QCoreApplication::instance()->installEventFilter(&click_activation);
+  static InactiveWindowInput inactive_window_input;
+  QCoreApplication::instance()->installEventFilter(&inactive_window_input);
   substitute_system_faces();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
@@ -214,7 +241,8 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
   if (!window) return nullptr;
   QPointer<Window> loaded(window.get());
   QPointer<Window> previous(layer_window(QApplication::activeWindow()));
-  if (parent != nullptr) window->setParent(parent, window->windowFlags());
+  // The owner is the layer's to know: a platform parent would make the window
+  // a transient of it, which window managers stack above it.
   if (modal) window->setWindowModality(Qt::ApplicationModal);
   window->installEventFilter(new CloseAsDestroy(*window));
   layer().windows.push_back({std::move(window), parent});
@@ -230,7 +258,7 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
     loaded->setUpdatesEnabled(false);
     loaded->show();
     raise_window_event(*loaded, "shown", {});
-    activate_window(*loaded);
+    if (loaded->definition().takes_input) activate_window(*loaded);
     if (loaded) {
       loaded->setUpdatesEnabled(true);
       loaded->repaint();
@@ -244,6 +272,9 @@ void activate_window(Window& window) {
   window.raise();
   const bool platform_pending = !window.isActiveWindow();
   window.activateWindow();
+  // The platform reports some returns itself, before the layer comes to them:
+  // a window manager hands the focus back as a modal window closes.
+  if (held_active(window)) return;
   note_layer_activation(window, platform_pending);
   raise_window_event(window, "got_focus", window.handlers.got_focus);
 }

@@ -22,8 +22,9 @@ void start_window_layer();
 // Loads a window made by the caller, who hands it over; the layer owns it
 // until it is destroyed. In this order: placed (centred when its definition
 // says so), owned by parent when one is given (the parent's destruction takes
-// it along), created raised, then position_changed once, then - for a visible
-// definition - shown and activated, which raises got_focus. Each step after
+// it along; nothing else ties the two), created raised, then position_changed
+// once, then - for a visible definition - shown and, when it takes input,
+// activated, which raises got_focus. Each step after
 // created runs only if the window still exists. A modal load blocks input to
 // every other window and returns only after the window has been destroyed.
 // Gives the window while it still exists after the load, else nullptr.
@@ -41,8 +42,10 @@ W* load_start_window(std::unique_ptr<W> window) {
   return load_window(std::move(window));
 }
 
-// Activates a loaded window the way a return to it does, raising got_focus.
-// Used when a window should become active again, as after a dialog closes.
+// Activates a loaded window the way a return to it does, raising got_focus,
+// unless the window is the active one already (the platform has reported the
+// return first). Used when a window should become active again, as after a
+// dialog closes.
 void activate_window(Window& window);
 
 // Destroys a window and the windows it owns, raising will_be_destroyed for

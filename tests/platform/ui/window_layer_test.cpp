@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
@@ -285,31 +286,95 @@ TEST_F(WindowLayer, AfterAWindowOnNoScreenIsActivatedTheFirstClickOnAnotherActiv
   EXPECT_EQ(got_focus_count(log), 1);
 }
 
-TEST_F(WindowLayer, AFirstClickThatOpensAModalWindowLeavesTheActivationToItsClosing) {
-  std::vector<std::string> main_log;
+// The click that activates a window comes before what the click does: the
+// window's got_focus, then the modal box that its button opens, then the
+// return to the window as the box closes, raised once.
+TEST_F(WindowLayer, AFirstClickThatOpensAModalWindowActivatesBeforeTheBoxAndOnceAfterIt) {
+  std::vector<std::string> order;
   std::vector<std::string> box_log;
-  auto* main = load(std::make_unique<RecordingWindow>(main_log));
+  auto* main = load(std::make_unique<RecordingWindow>(order));
   auto* button = new QPushButton(main);
   button->setGeometry(10, 10, 50, 20);
   button->show();
-  QObject::connect(button, &QPushButton::clicked, [&box_log] {
-    auto box = std::make_unique<RecordingWindow>(box_log);
-    box->handlers.got_focus = [&box_log, raw = box.get()] {
-      box_log.push_back("got_focus");
+  QObject::connect(button, &QPushButton::clicked, [&order] {
+    auto box = std::make_unique<RecordingWindow>(order);
+    box->handlers.got_focus = [&order, raw = box.get()] {
+      order.push_back("box got_focus");
       destroy_window(*raw);
     };
     load_window(std::move(box), nullptr, true);
   });
   load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
   for (int i = 0; i < 5; ++i) process_events();
-  main_log.clear();
+  order.clear();
 
   click_widget(*button);
   for (int i = 0; i < 5; ++i) process_events();
-  EXPECT_EQ(box_log,
-            (std::vector<std::string>{"created", "position_changed", "got_focus", "will_be_destroyed"}));
-  EXPECT_EQ(main_log, (std::vector<std::string>{"got_focus"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"got_focus", "created", "position_changed", "box got_focus",
+                                             "will_be_destroyed", "got_focus"}));
   EXPECT_TRUE(held_active(*main));
+}
+
+// A window manager hands the focus back itself as a modal window closes, and
+// its report can come before the layer's own return to the window: the
+// return is one activation all the same.
+TEST_F(WindowLayer, AReturnThatThePlatformReportedFirstRaisesGotFocusOnce) {
+  auto* window = load(std::make_unique<RecordingWindow>(log));
+  load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
+  for (int i = 0; i < 5; ++i) process_events();
+  log.clear();
+  QEvent reported(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(window, &reported);
+  activate_window(*window);
+  for (int i = 0; i < 5; ++i) process_events();
+  EXPECT_EQ(got_focus_count(log), 1);
+}
+
+// Keys go to the window that the layer holds as active; the platform's focus
+// on another window, as right after start, lets none through to it.
+TEST_F(WindowLayer, KeysReachAWindowsControlsOnlyOnceTheWindowHasBeenActivated) {
+  auto* main = load(std::make_unique<RecordingWindow>(log));
+  auto* button = new QPushButton(main);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  button->show();
+  button->setFocus();
+  load(std::make_unique<RecordingWindow>(log, on_no_screen(small_definition())));
+  for (int i = 0; i < 5; ++i) process_events();
+  ASSERT_FALSE(held_active(*main));
+
+  const auto press_space = [button] {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QCoreApplication::sendEvent(button, &key);
+    }
+  };
+  press_space();
+  EXPECT_EQ(clicks, 0);
+  activate_window(*main);
+  press_space();
+  EXPECT_EQ(clicks, 1);
+}
+
+// A shadow and the like: shown with its owner, but the mouse, the keyboard
+// and the window manager's stacking pass it by.
+TEST_F(WindowLayer, AWindowThatTakesNoInputIsShownButNeverActivatedNorTiedToItsOwner) {
+  auto* owner = load(std::make_unique<RecordingWindow>(log));
+  std::vector<std::string> shadow_log;
+  WindowDefinition definition = small_definition();
+  definition.takes_input = false;
+  auto* shadow = load_window(std::make_unique<RecordingWindow>(shadow_log, definition), owner);
+  ASSERT_NE(shadow, nullptr);
+  for (int i = 0; i < 5; ++i) process_events();
+
+  EXPECT_EQ(shadow_log, (std::vector<std::string>{"created", "position_changed"}));
+  EXPECT_TRUE(shadow->isVisible());
+  EXPECT_FALSE(held_active(*shadow));
+  EXPECT_TRUE(shadow->windowFlags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_TRUE(shadow->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  // No platform parent, so no transient that a window manager stacks above the owner.
+  EXPECT_EQ(shadow->parentWidget(), nullptr);
+  destroy_window(*owner, true);
 }
 
 TEST_F(WindowLayer, DestroyingAWindowTakesTheWindowsItOwnsAlong) {
