@@ -18,7 +18,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0:mall
 export LSAN_OPTIONS="suppressions=$PWD/scripts/leak_suppressions.txt:print_suppressions=1"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/e2e/full_session.sh "$PWD/build-leak/src/app/page-mockup" \
+bash tests/e2e/own_display.sh 1280x1024 bare tests/e2e/full_session.sh "$PWD/build-leak/src/app/page-mockup" \
   "$work" || status=$?
 stderr="$work/session/stderr.txt"
 if [ -f "$stderr" ] && grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$stderr"; then

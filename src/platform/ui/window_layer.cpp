@@ -16,6 +16,7 @@
 #include "platform/ui/activation_tracker.h"
 #include "platform/ui/chinese_fonts.h"
 #include "platform/ui/picture_memory.h"
+#include "platform/ui/standard_dialog_texts.h"
 
 // g++ tells an address-sanitized build by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -234,6 +235,7 @@ void start_window_layer() {
   static InactiveWindowInput inactive_window_input;
   QCoreApplication::instance()->installEventFilter(&inactive_window_input);
   substitute_system_faces();
+  use_chinese_standard_dialog_texts();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 

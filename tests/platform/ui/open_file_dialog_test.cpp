@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/file_dialog_answer.h"
 #include "platform/ui/modal_answerer.h"
+#include "platform/ui/standard_dialog_texts.h"
 #include "support/qt_test_application.h"
 
 namespace {
@@ -130,3 +134,35 @@ TEST_F(OpenFileDialog, FiltersPairDescriptionsWithPatternsAndStartInTheGivenFold
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of the dialog's labels and buttons, as the user reads them.
+QStringList dialog_texts(QFileDialog& dialog) {
+  QStringList texts;
+  for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const auto* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+  return texts;
+}
+
+}  // namespace
+
+// Qt's standard dialog speaks the program's language once its translation is
+// in; without one it keeps Qt's own texts.
+TEST_F(OpenFileDialog, ItsLabelsAndButtonsAreChineseWhereQtsTranslationIsInstalled) {
+  QTemporaryDir empty;
+  EXPECT_FALSE(use_standard_dialog_texts_from(empty.path()));
+  QStringList texts;
+  std::filesystem::path path;
+  run([&](QFileDialog& dialog) { texts = dialog_texts(dialog), dialog.reject(); }, path);
+  EXPECT_TRUE(texts.contains(QStringLiteral("Cancel"))) << texts.join(QLatin1Char('|')).toStdString();
+
+  ASSERT_TRUE(use_standard_dialog_texts_from(QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      << "scripts/install-deps.sh installs Qt's translations";
+  run([&](QFileDialog& dialog) { texts = dialog_texts(dialog), dialog.reject(); }, path);
+  const QString joined = texts.join(QLatin1Char('|'));
+  for (const char* english : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"}) {
+    EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english << " in " << joined.toStdString();
+  }
+  EXPECT_TRUE(joined.contains(QStringLiteral("取消"))) << joined.toStdString();
+}
