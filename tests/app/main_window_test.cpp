@@ -186,6 +186,7 @@ TEST_F(MainWindowTest, EveryActivationWritesTheCurrentPagesBasePictureAgain) {
   MainWindow& w = main();
   w.page_tabs->set_current_tab(2);
   w.account_template->set_base_picture(to_byte_set("stale"));
+  activate_window(*w.account_template);  // away from the main window, whatever ran before
   activate_window(w);
   EXPECT_EQ(w.account_template->base_picture(), builtin_account_base_picture());
 }
