@@ -83,6 +83,8 @@ if [[ "$desktop" == *openbox ]]; then
   within_5s "openbox" "${started[-1]}" window_manager_up
 fi
 
-bash "$@"
+# Ended well within the tests' own time limit, so that the clean-up above runs.
+timeout --kill-after=5 100 bash "$@"
 status=$?
+[ "$status" = 124 ] && echo "FAIL: $(basename "$1") did not end within 100 s" >&2
 exit "$status"

@@ -17,17 +17,23 @@ main=$found_window
 window_origin "$main"
 sleep 1
 
-# template_window <width> <height>: the program's window of that size.
+# template_window <width> <height>: sets found_window to the program's window
+# of that size; ends the script when none comes within 10 s.
 template_window() {
   local id
-  for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH $HEIGHT" = "$1 $2" ] && { echo "$id"; return 0; }
+  for _ in $(seq 1 100); do
+    for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+      [ "$WIDTH $HEIGHT" = "$1 $2" ] && { found_window=$id; return 0; }
+    done
+    sleep 0.1
   done
   fail "no window of $1 x $2"
 }
-account_template=$(template_window 1280 737)
-purchase_template=$(template_window 1280 916)
+template_window 1280 737
+account_template=$found_window
+template_window 1280 916
+purchase_template=$found_window
 
 # only_main_window_shows <shot name>: the screenshot outside the main window is
 # all black, the main window is the program's only mapped window, and neither
