@@ -70,7 +70,7 @@ expect_one_composition() {
 
 # First run: the first click on the main window opens the copy message.
 start_program_copy "$program" "$work/first"
-sleep 1
+wait_for_start_up
 convert -size 900x550 xc:magenta "$work/magenta.png"
 display -window "$main" "$work/magenta.png"
 preview_x=$((window_x + 200))
@@ -87,7 +87,7 @@ wait_for_exit
 
 # Second run, counting downloads.
 start_program_copy "$program" "$work/second"
-sleep 1
+wait_for_start_up
 click_at 300 250 # the first activation
 
 # The service grid (tab 0, at (8, 32) on the tabs at (621, 8)): row 4, 图片外链,

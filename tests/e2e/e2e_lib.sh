@@ -85,6 +85,31 @@ wait_for_pixel() {
   fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
 }
 
+# preview_shows_page <png>: whether the main window's preview box (client area
+# 598 x 398 at (10, 76)) shows a page: at least two of five points where every
+# built-in base picture has colour are not white.
+preview_shows_page() {
+  local non_white=0 point
+  for point in "150,40" "300,200" "450,300" "100,350" "500,120"; do
+    [ "$(pixel "$1" $((window_x + 10 + ${point%,*})) $((window_y + 76 + ${point#*,})))" != "255,255,255" ] &&
+      non_white=$((non_white + 1))
+  done
+  [ "$non_white" -ge 2 ]
+}
+
+# wait_for_start_up: waits until the page composed at start shows in the
+# preview (10 s at most). From then on the start-up handles no more input
+# before it ends; until then the main window is the active one, so a click or
+# a key would act before the start-up window takes over.
+wait_for_start_up() {
+  for _ in $(seq 1 100); do
+    screenshot "$work/now.png"
+    preview_shows_page "$work/now.png" && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "no page in the preview within 10 s of start"
+}
+
 # The message box is centred on the 1280 x 1024 screen and 120 pixels high;
 # whatever its width, the middle of its button stands here, in the button's blue.
 message_button_x=640

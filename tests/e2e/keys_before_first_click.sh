@@ -12,7 +12,7 @@ need xdotool
 
 # start_program_copy: a save or backup reached by a stray key would land beside the copy.
 start_program_copy "$program" "$work"
-sleep 1
+wait_for_start_up
 
 # still_quiet <after what>: the program runs on and shows nothing but its main window.
 still_quiet() {

@@ -107,7 +107,7 @@ main=$found_window
 window_origin "$main"
 main_x=$window_x
 main_y=$window_y
-sleep 0.5
+wait_for_start_up
 click_at 300 250 # the preview box: the first click activates the main window
 sleep 1
 screenshot "$work/before.png"

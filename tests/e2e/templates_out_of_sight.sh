@@ -15,7 +15,7 @@ start_program "$program" "$work"
 find_window "PC澜舟充值中心"
 main=$found_window
 window_origin "$main"
-sleep 1
+wait_for_start_up
 
 # template_window <width> <height>: sets found_window to the program's window
 # of that size; ends the script when none comes within 10 s.
