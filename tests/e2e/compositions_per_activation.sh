@@ -79,6 +79,13 @@ screenshot "$work/now.png"
 [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" = "255,0,255" ] || fail "cannot paint over the main window"
 click_at 685 520 # 复制剪辑板
 wait_for_message "the copy message after the first click"
+# Nothing composes while the box is open, so the preview, drawn once the
+# program gets round to it, shows whether the page was composed before the box.
+for _ in $(seq 1 30); do
+  [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "255,0,255" ] && break
+  sleep 0.1
+  screenshot "$work/now.png"
+done
 [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "255,0,255" ] ||
   fail "the first click opened the box before composing the page for the activation"
 close_message first_click_message
