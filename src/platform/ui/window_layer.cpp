@@ -178,9 +178,10 @@ class DragFilter : public QObject {
 // window as active and report nothing, when the layer last activated a window
 // that is on no screen. The activation runs after the press has reached its
 // control, so a handler that processes events cannot take the release ahead
-// of its press, and before the next mouse event of the click is delivered, so
-// it comes before what the click does (a button acts on its release). Should
-// no mouse event follow, it runs once the waiting events have been handled.
+// of its press, and at the next mouse event of the click, before that is
+// delivered, so it comes before what the click does (a button acts on its
+// release). Run any earlier, a composition it starts could take the release
+// in and open the click's modal box inside itself.
 // Keys reach only the window held as active: right after start that is the
 // start-up window, so no key acts on the main window before its first activation.
 class InactiveWindowInput : public QObject {
@@ -191,7 +192,7 @@ class InactiveWindowInput : public QObject {
     if (window == nullptr) return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        if (!held_active(*window)) await_click_activation(*window);
+        if (!held_active(*window)) clicked_ = window;
         break;
       case QEvent::MouseMove:
       case QEvent::MouseButtonRelease:
@@ -209,13 +210,7 @@ class InactiveWindowInput : public QObject {
   }
 
  private:
-  void await_click_activation(Window& window) {
-    clicked_ = &window;
-    QMetaObject::invokeMethod(
-        this, [this] { activate_clicked_window(); }, Qt::QueuedConnection);
-  }
-
-  // Should the click have opened a modal window by now, its closing activates
+  // Should the press itself have opened a modal window, its closing activates
   // the window instead.
   void activate_clicked_window() {
     Window* window = clicked_.data();
