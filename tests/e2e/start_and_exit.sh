@@ -15,7 +15,8 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 550 ] || fail "main window is ${WIDTH}x$HEIGHT, expected 900x550"
 # Centred on the 1280 x 1024 screen.
 [ "$window_x" = 190 ] && [ "$window_y" = 237 ] || fail "main window at $window_x,$window_y, expected 190,237"
-sleep 0.5
+# The first paint comes with the page composed at start.
+wait_for_start_up
 screenshot "$work/main_window.png"
 
 # The grey outline at the edges, white inside, the preview box's border.
