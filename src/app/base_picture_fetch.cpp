@@ -1,5 +1,7 @@
 #include "app/base_picture_fetch.h"
 
+#include <utility>
+
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
 #include "platform/ui/picture_decoding.h"
@@ -13,13 +15,16 @@ namespace {
 // byte set. A body that is not a picture (an error page, a cut-off download)
 // would show as an empty page, and one longer than a page picture can be
 // would cost time and memory at every page switch, so either is dropped and
-// the built-in picture serves.
-ByteSet fetch_base_picture(const char* utf8_title) {
+// the built-in picture serves. The picture decoded for the check goes along,
+// so that its page does not decode it again.
+EncodedPicture fetch_base_picture(const char* utf8_title) {
   const GbkText type = utf8_to_gbk("单板-PC澜舟充值中心");
   const GbkText link = query_web_content(type, utf8_to_gbk(utf8_title), process_events);
   ByteSet bytes = http_request_wininet(link, {}, max_base_picture_bytes + 1);
-  if (bytes.size() > max_base_picture_bytes || decode_picture(bytes).isNull()) return {};
-  return bytes;
+  if (bytes.size() > max_base_picture_bytes) return {};
+  QImage decoded = decode_picture(bytes);
+  if (decoded.isNull()) return {};
+  return with_decoded_picture(std::move(bytes), std::move(decoded));
 }
 
 }  // namespace
