@@ -10,5 +10,6 @@ inline constexpr std::size_t max_base_picture_bytes = std::size_t{8} << 20;
 
 // Asks the maker's web service for each page's current base picture and
 // downloads it, in the order service-opening, account, game top-up, into the
-// program globals.
+// program globals, each with its decoded form. The pictures are decoded on
+// worker threads beside the later downloads; it returns once all are checked.
 void fetch_base_pictures();

@@ -10,9 +10,14 @@ namespace {
 
 // The downloaded picture when the download gave any bytes, whatever they
 // hold, else the built-in one.
-template <typename Template>
-void put_base_picture(Template* page_template, const ByteSet& downloaded, ByteSet (*builtin)()) {
-  if (page_template != nullptr) page_template->set_base_picture(downloaded.empty() ? builtin() : downloaded);
+template <typename Template, typename BuiltIn>
+void put_base_picture(Template* page_template, const EncodedPicture& downloaded, BuiltIn builtin) {
+  if (page_template == nullptr) return;
+  if (downloaded.bytes.empty()) {
+    page_template->set_base_picture(builtin());
+  } else {
+    page_template->set_base_picture(downloaded);
+  }
 }
 
 }  // namespace
@@ -22,7 +27,7 @@ void main_window_tab_changed(MainWindow& window) {
   switch (window.page_tabs->current_tab()) {
     case 0:
       put_base_picture(window.purchase_template.data(), globals.service_web_base_picture,
-                       builtin_service_base_picture);
+                       builtin_service_base_picture_decoded_ahead);
       main_window_service_preview_button_clicked(window);
       break;
     case 1:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/builtin_base_pictures.h"
 #include "app/display_setup.h"
 #include "app/main_window.h"
 #include "app/program_globals.h"
@@ -31,6 +32,8 @@ void account_template_window_created(AccountTemplateWindow& window) {
 }
 
 void start_program() {
+  builtin_service_base_picture_decoded_ahead();  // decodes on a worker beside the set-up below
+
   start_window_layer();
   init_program_globals();
   register_exit_routine(free_program_globals);

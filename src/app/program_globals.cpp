@@ -13,7 +13,7 @@ void free_program_globals() {
   globals.message_text = GbkText{};
   globals.message_button_caption = GbkText{};
   globals.message_colours = {};
-  globals.service_web_base_picture = ByteSet{};
-  globals.account_web_base_picture = ByteSet{};
-  globals.game_web_base_picture = ByteSet{};
+  globals.service_web_base_picture = EncodedPicture{};
+  globals.account_web_base_picture = EncodedPicture{};
+  globals.game_web_base_picture = EncodedPicture{};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/byte_set.h"
 #include "platform/runtime/gbk_text.h"
+#include "platform/ui/picture_decoding.h"
 
 // What the program keeps for the whole run. Each text or byte set holds its
 // own copy; assigning a new value lets the old one go.
@@ -16,9 +17,10 @@ struct ProgramGlobals {
   std::int32_t message_width = 0;
   std::int32_t message_height = 0;
   std::vector<std::int32_t> message_colours;  // 0x00BBGGRR each
-  ByteSet service_web_base_picture;
-  ByteSet account_web_base_picture;
-  ByteSet game_web_base_picture;
+  // The downloaded base pictures, each with the decoded form its check made.
+  EncodedPicture service_web_base_picture;
+  EncodedPicture account_web_base_picture;
+  EncodedPicture game_web_base_picture;
 };
 
 ProgramGlobals& program_globals();

@@ -41,6 +41,10 @@ void AccountTemplateWindow::set_base_picture(const ByteSet& picture) {
   account_base_picture_box->set_picture(picture);
 }
 
+void AccountTemplateWindow::set_base_picture(const EncodedPicture& picture) {
+  account_base_picture_box->set_picture(picture);
+}
+
 const ByteSet& AccountTemplateWindow::base_picture() const { return account_base_picture_box->picture(); }
 
 void account_template_window_position_changed(AccountTemplateWindow& window) { park_template_window(window); }

@@ -3,6 +3,7 @@
 #include "platform/runtime/byte_set.h"
 #include "platform/ui/kit_label.h"
 #include "platform/ui/kit_picture_box.h"
+#include "platform/ui/picture_decoding.h"
 #include "platform/ui/window.h"
 
 // The off-screen window in which the account page is composed; the start-up
@@ -15,8 +16,10 @@ class AccountTemplateWindow : public Window {
  public:
   AccountTemplateWindow();
 
-  // The page's base picture, as encoded picture bytes.
+  // The page's base picture, as encoded picture bytes; with their decoded
+  // form when it is at hand or being made ahead.
   void set_base_picture(const ByteSet& picture);
+  void set_base_picture(const EncodedPicture& picture);
   const ByteSet& base_picture() const;
 
   KitPictureBox* account_captions_picture_box;

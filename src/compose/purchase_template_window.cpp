@@ -49,6 +49,10 @@ void PurchaseTemplateWindow::set_base_picture(const ByteSet& picture) {
   purchase_base_picture_box->set_picture(picture);
 }
 
+void PurchaseTemplateWindow::set_base_picture(const EncodedPicture& picture) {
+  purchase_base_picture_box->set_picture(picture);
+}
+
 const ByteSet& PurchaseTemplateWindow::base_picture() const { return purchase_base_picture_box->picture(); }
 
 void purchase_template_window_created(PurchaseTemplateWindow& window) { park_template_window(window); }

@@ -3,6 +3,7 @@
 #include "platform/runtime/byte_set.h"
 #include "platform/ui/kit_label.h"
 #include "platform/ui/kit_picture_box.h"
+#include "platform/ui/picture_decoding.h"
 #include "platform/ui/window.h"
 
 // The off-screen window in which the service-opening and the game top-up pages
@@ -15,8 +16,10 @@ class PurchaseTemplateWindow : public Window {
  public:
   PurchaseTemplateWindow();
 
-  // The page's base picture, as encoded picture bytes.
+  // The page's base picture, as encoded picture bytes; with their decoded
+  // form when it is at hand or being made ahead.
   void set_base_picture(const ByteSet& picture);
+  void set_base_picture(const EncodedPicture& picture);
   const ByteSet& base_picture() const;
 
   KitPictureBox* purchase_icon_picture_box;

@@ -4,11 +4,14 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include "app/program_globals.h"
 #include "platform/runtime/code_page.h"
+#include "platform/ui/picture_decoding.h"
 #include "support/loopback_server.h"
 #include "support/qt_test_application.h"
 
@@ -58,9 +61,16 @@ TEST_F(BasePictureFetch, StoresEachPagesPictureAndDropsWhatIsNotAPicture) {
   fetch_base_pictures();
 
   const ProgramGlobals& globals = program_globals();
-  EXPECT_EQ(as_chars(globals.service_web_base_picture), service_png);
-  EXPECT_EQ(as_chars(globals.account_web_base_picture), account_png);
-  EXPECT_TRUE(globals.game_web_base_picture.empty());
+  EXPECT_EQ(as_chars(globals.service_web_base_picture.bytes), service_png);
+  EXPECT_EQ(as_chars(globals.account_web_base_picture.bytes), account_png);
+  EXPECT_TRUE(globals.game_web_base_picture.bytes.empty());
+  // Each kept picture comes with the image its check decoded, ready to show.
+  for (const EncodedPicture* kept : {&globals.service_web_base_picture, &globals.account_web_base_picture}) {
+    ASSERT_TRUE(kept->decoded.valid());
+    ASSERT_EQ(kept->decoded.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(kept->decoded.get(), decode_picture(kept->bytes));
+  }
+  EXPECT_EQ(globals.service_web_base_picture.decoded.get().size(), QSize(32, 16));
 }
 
 TEST_F(BasePictureFetch, AsksInTheOrderServiceAccountGameEachQueryBeforeItsDownload) {
@@ -96,8 +106,8 @@ TEST_F(BasePictureFetch, ABodyLongerThanAnyPagePictureIsDropped) {
     service_answer = c.answer;
     fetch_base_pictures();
     const ProgramGlobals& globals = program_globals();
-    EXPECT_EQ(as_chars(globals.service_web_base_picture), c.kept ? at_the_cap : "") << c.name;
-    EXPECT_EQ(as_chars(globals.account_web_base_picture), account_png) << c.name;
+    EXPECT_EQ(as_chars(globals.service_web_base_picture.bytes), c.kept ? at_the_cap : "") << c.name;
+    EXPECT_EQ(as_chars(globals.account_web_base_picture.bytes), account_png) << c.name;
   }
 }
 
@@ -108,9 +118,9 @@ TEST(BasePictureFetchOffline, AnUnreachableServiceLeavesEveryPageEmpty) {
   unsetenv("PAGE_MOCKUP_SERVICE");
 
   const ProgramGlobals& globals = program_globals();
-  EXPECT_TRUE(globals.service_web_base_picture.empty());
-  EXPECT_TRUE(globals.account_web_base_picture.empty());
-  EXPECT_TRUE(globals.game_web_base_picture.empty());
+  EXPECT_TRUE(globals.service_web_base_picture.bytes.empty());
+  EXPECT_TRUE(globals.account_web_base_picture.bytes.empty());
+  EXPECT_TRUE(globals.game_web_base_picture.bytes.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -30,9 +31,9 @@ class MainWindowTest : public testing::Test {
   static void SetUpTestSuite() { started_program(); }
   void TearDown() override {
     ProgramGlobals& globals = program_globals();
-    globals.service_web_base_picture.clear();
-    globals.game_web_base_picture.clear();
-    globals.account_web_base_picture.clear();
+    globals.service_web_base_picture = {};
+    globals.game_web_base_picture = {};
+    globals.account_web_base_picture = {};
     main().page_tabs->set_current_tab(0);
   }
   MainWindow& main() { return *started_program().main_window; }
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, EachPagePutsItsBaseThePictureDownloadedWhenAnyElseBuiltIn
   MainWindow& w = main();
   struct Case {
     int tab;
-    ByteSet* downloaded;
+    EncodedPicture* downloaded;
     ByteSet (*builtin)();
     const ByteSet* (*template_picture)(MainWindow&);
   };
@@ -147,15 +148,54 @@ TEST_F(MainWindowTest, EachPagePutsItsBaseThePictureDownloadedWhenAnyElseBuiltIn
                         {0, &globals.service_web_base_picture, builtin_service_base_picture, purchase},
                         {2, &globals.account_web_base_picture, builtin_account_base_picture, account}};
   for (const Case& c : cases) {
-    c.downloaded->clear();
+    *c.downloaded = {};
     w.page_tabs->set_current_tab(c.tab);
     EXPECT_FALSE(c.builtin().empty());
     EXPECT_EQ(*c.template_picture(w), c.builtin()) << c.tab;
     // Whatever bytes the download gave are used as they are.
-    *c.downloaded = to_byte_set("not a picture");
+    *c.downloaded = {to_byte_set("not a picture"), {}};
     main_window_tab_changed(w);
     EXPECT_EQ(*c.template_picture(w), to_byte_set("not a picture")) << c.tab;
-    c.downloaded->clear();
+    *c.downloaded = {};
+  }
+}
+
+// A downloaded picture was decoded once, by its check: its page shows that
+// very image. With no download, the first page shows its built-in picture as
+// decoded ahead at start.
+TEST_F(MainWindowTest, EachPageShowsTheBasePictureDecodedBeforeNotDecodingItAgain) {
+  ProgramGlobals& globals = program_globals();
+  MainWindow& w = main();
+  w.page_tabs->set_current_tab(0);
+  const auto purchase = [](MainWindow& window) {
+    return window.purchase_template->purchase_base_picture_box;
+  };
+  const auto account = [](MainWindow& window) { return window.account_template->account_base_picture_box; };
+  EXPECT_EQ(purchase(w)->image().cacheKey(),
+            builtin_service_base_picture_decoded_ahead().decoded.get().cacheKey());
+
+  struct Case {
+    int tab;
+    EncodedPicture* downloaded;
+    KitPictureBox* (*box)(MainWindow&);
+  };
+  const Case cases[] = {{1, &globals.game_web_base_picture, purchase},
+                        {0, &globals.service_web_base_picture, purchase},
+                        {2, &globals.account_web_base_picture, account}};
+  for (const Case& c : cases) {
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv(c.tab * 100, 200, 200));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    const ByteSet bytes(png.data().begin(), png.data().end());
+    const QImage checked = decode_picture(bytes);
+    *c.downloaded = with_decoded_picture(bytes, checked);
+    w.page_tabs->set_current_tab(c.tab);
+    main_window_tab_changed(w);
+    EXPECT_EQ(c.box(w)->picture(), bytes) << c.tab;
+    EXPECT_EQ(c.box(w)->image().cacheKey(), checked.cacheKey()) << c.tab;
+    *c.downloaded = {};
   }
 }
 

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <utility>
 
-#include "platform/ui/picture_decoding.h"
-
 KitPictureBox::KitPictureBox(QWidget* parent, const QRect& place, KitDisplayMode mode, ByteSet picture)
     : QWidget(parent), mode_(mode) {
   setGeometry(place);
@@ -21,18 +19,21 @@ void KitPictureBox::set_picture(ByteSet&& picture) {
   if (!show_again(picture)) replace_picture(std::move(picture));
 }
 
+void KitPictureBox::set_picture(const EncodedPicture& picture) {
+  set_picture(picture.bytes);
+  if (!current_.image && !current_.decoded_ahead.valid()) current_.decoded_ahead = picture.decoded;
+}
+
 bool KitPictureBox::show_again(const ByteSet& picture) {
-  if (picture == picture_) return true;
-  if (picture != previous_picture_) return false;
-  std::swap(picture_, previous_picture_);
-  std::swap(image_, previous_image_);
+  if (picture == current_.picture) return true;
+  if (picture != previous_.picture) return false;
+  std::swap(current_, previous_);
   update();
   return true;
 }
 
 void KitPictureBox::replace_picture(ByteSet&& picture) {
-  previous_picture_ = std::exchange(picture_, std::move(picture));
-  previous_image_ = std::exchange(image_, std::nullopt);
+  previous_ = std::exchange(current_, Held{std::move(picture), {}, {}});
   update();
 }
 
@@ -42,16 +43,17 @@ const QImage& KitPictureBox::image() const {
   // and a stretched picture larger than the box at the box's size: it is never
   // shown larger, and a page picture of many times a page's pixels would cost
   // its memory and its scaling at every capture.
-  if (!image_) {
-    QImage decoded = decode_picture(picture_);
+  if (!current_.image) {
+    QImage decoded = current_.decoded_ahead.valid() ? std::exchange(current_.decoded_ahead, {}).get()
+                                                    : decode_picture(current_.picture);
     if (mode_ == KitDisplayMode::stretch && !size().isEmpty() &&
         (decoded.width() > width() || decoded.height() > height())) {
       decoded = decoded.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                               : QImage::Format_RGB32);
+    current_.image = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32);
   }
-  return *image_;
+  return *current_.image;
 }
 
 QRect KitPictureBox::picture_place() const {

@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <future>
 #include <optional>
 
 #include "platform/runtime/byte_set.h"
+#include "platform/ui/picture_decoding.h"
 
 // How a kit picture box lays its picture out.
 enum class KitDisplayMode {
@@ -27,7 +29,11 @@ class KitPictureBox : public QWidget {
   // picture, from one purchase page to the other) decodes each only once.
   void set_picture(const ByteSet& picture);
   void set_picture(ByteSet&& picture);
-  const ByteSet& picture() const { return picture_; }
+  // The same write for bytes decoded ahead (or being decoded): the box takes
+  // their decoded form, and waits for it only when it first needs it. Given
+  // the bytes it already holds but has not decoded yet, it takes that too.
+  void set_picture(const EncodedPicture& picture);
+  const ByteSet& picture() const { return current_.picture; }
   // The decoded picture; a null image when the bytes do not decode. A
   // stretched picture larger than the box comes at the box's size.
   const QImage& image() const;
@@ -44,9 +50,14 @@ class KitPictureBox : public QWidget {
   bool show_again(const ByteSet& picture);
   void replace_picture(ByteSet&& picture);
 
+  // A picture's bytes and what the box has of its decoded form.
+  struct Held {
+    ByteSet picture;
+    mutable std::shared_future<QImage> decoded_ahead;  // taken when first used
+    mutable std::optional<QImage> image;               // made on first use
+  };
+
   KitDisplayMode mode_;
-  ByteSet picture_;
-  mutable std::optional<QImage> image_;  // decoded on first use
-  ByteSet previous_picture_;
-  std::optional<QImage> previous_image_;
+  Held current_;
+  Held previous_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <future>
 
 #include "platform/runtime/byte_set.h"
 
@@ -9,3 +10,17 @@
 // anything else through Qt's image readers. Empty or undecodable bytes give a
 // null image, which the boxes show as nothing.
 QImage decode_picture(const ByteSet& bytes);
+
+// Encoded picture bytes, with their decoded form when it is already at hand
+// or being made on a worker thread; without it, whoever shows the bytes
+// decodes them when first needed.
+struct EncodedPicture {
+  ByteSet bytes;
+  std::shared_future<QImage> decoded;  // decode_picture(bytes), when valid
+};
+
+// Starts decoding the bytes on a worker thread, so that a picture known long
+// before it is first shown costs the GUI thread no decode.
+EncodedPicture decode_picture_ahead(ByteSet bytes);
+// Bytes whose decoded picture the caller has already made.
+EncodedPicture with_decoded_picture(ByteSet bytes, QImage decoded);

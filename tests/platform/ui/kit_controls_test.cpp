@@ -8,6 +8,7 @@
 #include "platform/ui/kit_label.h"
 #include "platform/ui/kit_picture_box.h"
 #include "platform/ui/kit_skinned_window.h"
+#include "platform/ui/picture_decoding.h"
 #include "support/qt_test_application.h"
 
 namespace {
@@ -187,6 +188,67 @@ TEST_F(KitControls, APictureGoneBackToIsNotDecodedAgain) {
   box.set_picture(green);
   EXPECT_EQ(box.picture(), green);
   EXPECT_EQ(render(host).pixel(50, 35), qRgb(0, 255, 0));
+}
+
+// A picture in many colours, partly see-through where asked, so that any
+// other decoding, scaling or format on the way would show in its pixels.
+ByteSet graded_png(int width, int height, bool see_through) {
+  QImage image(width, height, see_through ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(
+          x, y, qRgba(x * 255 / width, y * 255 / height, (x + y) % 256, see_through ? 40 + x % 200 : 255));
+  return png_of(image);
+}
+
+// Bytes decoded ahead, on a worker or by whoever checked them, show exactly
+// as the same bytes decoded by the box itself: same format, same pixels,
+// scaled down to the box when stretched and larger.
+TEST_F(KitControls, APictureDecodedAheadShowsAsItsBytesAlone) {
+  const struct {
+    const char* name;
+    KitDisplayMode mode;
+    QRect place;
+    ByteSet bytes;
+  } cases[] = {
+      {"opaque, stretched up", KitDisplayMode::stretch, {10, 20, 80, 30}, graded_png(40, 12, false)},
+      {"see-through, stretched down", KitDisplayMode::stretch, {10, 20, 80, 30}, graded_png(400, 150, true)},
+      {"see-through, fitted", KitDisplayMode::fit_centred, {100, 50, 90, 90}, graded_png(180, 90, true)},
+      {"no picture", KitDisplayMode::stretch, {10, 20, 80, 30}, to_byte_set("<html>error</html>")},
+  };
+  for (const auto& c : cases) {
+    QWidget bytes_host;
+    bytes_host.resize(host.size());
+    const KitPictureBox by_bytes(&bytes_host, c.place, c.mode, c.bytes);
+    for (const EncodedPicture& ahead :
+         {decode_picture_ahead(c.bytes), with_decoded_picture(c.bytes, decode_picture(c.bytes))}) {
+      QWidget ahead_host;
+      ahead_host.resize(host.size());
+      KitPictureBox box(&ahead_host, c.place, c.mode);
+      box.set_picture(ahead);
+      EXPECT_EQ(box.picture(), c.bytes) << c.name;
+      EXPECT_EQ(box.image().format(), by_bytes.image().format()) << c.name;
+      EXPECT_EQ(box.image(), by_bytes.image()) << c.name;
+      EXPECT_EQ(render(ahead_host), render(bytes_host)) << c.name;
+    }
+  }
+  EXPECT_TRUE(inked_area(render(host), host.rect()).isEmpty());
+}
+
+// The program's first page: the template box holds the bytes from its making,
+// undecoded, when the same bytes come decoded ahead; it shows the image made
+// ahead. A box that has decoded its picture already keeps its own image.
+TEST_F(KitControls, ABoxTakesTheDecodedFormOfTheBytesItHoldsUndecoded) {
+  const ByteSet bytes = graded_png(40, 12, false);
+  const QImage ahead = decode_picture(bytes);
+  KitPictureBox box(&host, QRect(10, 20, 40, 12), KitDisplayMode::stretch, bytes);
+  box.set_picture(with_decoded_picture(bytes, ahead));
+  EXPECT_EQ(box.image().cacheKey(), ahead.cacheKey());
+
+  KitPictureBox decoded(&host, QRect(10, 20, 40, 12), KitDisplayMode::stretch, bytes);
+  const qint64 own = decoded.image().cacheKey();
+  decoded.set_picture(with_decoded_picture(bytes, ahead));
+  EXPECT_EQ(decoded.image().cacheKey(), own);
 }
 
 TEST_F(KitControls, LeftEdgesAreKeptWithinTheLayerLimit) {
