@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev libgl-dev libxcb1-dev libxcb-damage0-dev qt6-translations-l10n
-  libcurl4-openssl-dev libssl-dev libpcre2-dev libasound2-dev libpng-dev
+  libcurl4-openssl-dev libssl-dev libpcre2-dev libasound2-dev libpng-dev libfontconfig-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

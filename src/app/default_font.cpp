@@ -32,10 +32,11 @@ GbkText accepted_system_face(const GbkText& face, const FaceKnown& known) {
   return face;
 }
 
-std::optional<GbkText> default_font_face(const GbkText& system_face, const FaceKnown& known) {
-  for (const GbkText& face : {songti_face, system_face}) {
-    if (known(face)) return face;
-  }
+std::optional<GbkText> default_font_face(const std::function<GbkText()>& system_face,
+                                         const FaceKnown& known) {
+  if (known(songti_face)) return songti_face;
+  const GbkText face = system_face();
+  if (known(face)) return face;
   return std::nullopt;
 }
 
@@ -47,7 +48,14 @@ GbkText system_font_face_name(SystemFont which) {
 }
 
 std::optional<QFont> create_default_font() {
-  const std::optional<GbkText> face = default_font_face(system_font_face_name(), known_to_font_system);
+  // The family of the face last found known, which is the face chosen: looked
+  // up once, not again for the font.
+  std::optional<QString> family;
+  const FaceKnown known = [&family](const GbkText& face) {
+    family = installed_font_family(face);
+    return family.has_value();
+  };
+  const std::optional<GbkText> face = default_font_face([] { return system_font_face_name(); }, known);
   if (!face) return std::nullopt;
-  return create_font(*face, default_pixel_size);
+  return create_font(*face, *family, default_pixel_size);
 }

@@ -17,8 +17,10 @@ using FaceKnown = std::function<bool(const GbkText&)>;
 // spelled) and a face the font system does not know become "宋体".
 GbkText accepted_system_face(const GbkText& face, const FaceKnown& known);
 
-// The first of "宋体" and the system face that the font system knows.
-std::optional<GbkText> default_font_face(const GbkText& system_face, const FaceKnown& known);
+// The first of "宋体" and the system face that the font system knows. The
+// system face is asked for only when "宋体" is unknown: finding it makes a
+// font of the desktop's, some millions of instructions.
+std::optional<GbkText> default_font_face(const std::function<GbkText()>& system_face, const FaceKnown& known);
 
 // The face of the desktop's menu, caption (title bar) or message font.
 GbkText system_font_face_name(SystemFont which = SystemFont::caption);

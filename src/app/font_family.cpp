@@ -26,12 +26,10 @@ std::optional<QString> installed_font_family(const GbkText& face) {
   return std::nullopt;
 }
 
-std::optional<QFont> create_font(const GbkText& face, int pixel_size) {
-  const std::optional<QString> family = installed_font_family(face);
-  if (!family) return std::nullopt;
-  QFont font(*family);
+QFont create_font(const GbkText& face, const QString& family, int pixel_size) {
+  QFont font(family);
   // The face's own name first, so the font still says what was asked for.
-  if (*family != face_to_qstring(face)) font.setFamilies(QStringList{face_to_qstring(face), *family});
+  if (family != face_to_qstring(face)) font.setFamilies(QStringList{face_to_qstring(face), family});
   font.setPixelSize(pixel_size);
   font.setWeight(QFont::Normal);
   font.setStyle(QFont::StyleNormal);

@@ -12,8 +12,9 @@
 // font, which is not the same as knowing it.
 std::optional<QString> installed_font_family(const GbkText& face);
 
-// A regular font of the face at a pixel size; nullopt when the face is unknown.
-std::optional<QFont> create_font(const GbkText& face, int pixel_size);
+// A regular font of the face at a pixel size, drawn with the installed family
+// that serves it (as installed_font_family gives it).
+QFont create_font(const GbkText& face, const QString& family, int pixel_size);
 
 // The face name as Qt spells it.
 QString face_to_qstring(const GbkText& face);

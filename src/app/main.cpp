@@ -3,9 +3,11 @@
 
 #include "app/display_check.h"
 #include "app/program_entry.h"
+#include "platform/ui/font_system_warmup.h"
 #include "platform/ui/window_layer.h"
 
 int main(int argc, char** argv) {
+  start_font_system_warmup();
   DisplayCheck display;
   if (!display.reachable()) {
     std::fprintf(stderr,

@@ -73,15 +73,19 @@ TEST_F(DisplaySetup, DefaultFaceIsSongtiWhenKnownElseTheSystemFace) {
     std::set<GbkText> installed;
     GbkText system_face;
     std::optional<GbkText> face;
+    int system_face_asked;  // finding it costs a font: not when "宋体" serves
   } cases[] = {
-      {"songti known", {songti_face, "DejaVu Sans"}, "DejaVu Sans", songti_face},
-      {"songti missing", {"DejaVu Sans"}, "DejaVu Sans", GbkText("DejaVu Sans")},
+      {"songti known", {songti_face, "DejaVu Sans"}, "DejaVu Sans", songti_face, 0},
+      {"songti missing", {"DejaVu Sans"}, "DejaVu Sans", GbkText("DejaVu Sans"), 1},
       // A Tahoma caption font has become "宋体" already, which is missing too.
-      {"nothing known", {"DejaVu Sans"}, songti_face, std::nullopt},
+      {"nothing known", {"DejaVu Sans"}, songti_face, std::nullopt, 1},
   };
   for (const auto& c : cases) {
     const FaceKnown known = [&](const GbkText& face) { return c.installed.count(face) > 0; };
-    EXPECT_EQ(default_font_face(c.system_face, known), c.face) << c.name;
+    int asked = 0;
+    const auto system_face = [&] { return ++asked, c.system_face; };
+    EXPECT_EQ(default_font_face(system_face, known), c.face) << c.name;
+    EXPECT_EQ(asked, c.system_face_asked) << c.name;
   }
 }
 
@@ -96,10 +100,13 @@ TEST_F(DisplaySetup, SongtiIsKnownOnceMappedToTheChineseFont) {
 }
 
 TEST_F(DisplaySetup, DefaultFontIsSongtiAt12PixelsRegular) {
-  map_songti_to_cjk_font();
+  const QString mapped = map_songti_to_cjk_font();
   const std::optional<QFont> font = create_default_font();
   ASSERT_TRUE(font.has_value());
   EXPECT_EQ(font->family(), QStringLiteral("宋体"));
+  // The name asked for, then the family that serves it (as Qt keeps substitutes: in lower case).
+  ASSERT_EQ(font->families().size(), 2);
+  EXPECT_EQ(font->families()[1].compare(mapped, Qt::CaseInsensitive), 0) << font->families()[1].toStdString();
   EXPECT_EQ(font->pixelSize(), 12);
   EXPECT_EQ(font->weight(), QFont::Normal);
   EXPECT_EQ(font->style(), QFont::StyleNormal);

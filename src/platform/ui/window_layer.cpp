@@ -15,6 +15,7 @@
 #include "platform/runtime/code_page.h"
 #include "platform/ui/activation_tracker.h"
 #include "platform/ui/chinese_fonts.h"
+#include "platform/ui/font_system_warmup.h"
 #include "platform/ui/picture_memory.h"
 #include "platform/ui/standard_dialog_texts.h"
 
@@ -229,6 +230,7 @@ void start_window_layer() {
   QApplication::setQuitOnLastWindowClosed(false);
   static InactiveWindowInput inactive_window_input;
   QCoreApplication::instance()->installEventFilter(&inactive_window_input);
+  await_font_system_warmup();
   substitute_system_faces();
   use_chinese_standard_dialog_texts();
   QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -13,10 +13,11 @@
 // exit routines and the end of the program. Everything here runs on the user
 // interface thread, after start_window_layer and with a QApplication alive.
 
-// The layer's own start-up, run first by the program entry: an installed
-// Chinese face for the controls' "微软雅黑", Qt's standard dialogs in Chinese,
-// the program's folder as the current directory, windows that end the program
-// only through it, and freed picture memory kept for the next composition.
+// The layer's own start-up, run first by the program entry: once the font
+// system's warm-up has ended, an installed Chinese face for the controls'
+// "微软雅黑", Qt's standard dialogs in Chinese, the program's folder as the
+// current directory, windows that end the program only through it, and freed
+// picture memory kept for the next composition.
 void start_window_layer();
 
 // Loads a window made by the caller, who hands it over; the layer owns it
