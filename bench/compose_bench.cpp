@@ -1,8 +1,9 @@
 // One page composition from the grid lookups to the preview box: texts and
 // places written into the template, the item picture (served from memory, so
-// no network time counts), the off-screen capture into BMP bytes and the
-// preview box taking and decoding them. The purchase page should take less
-// than a frame (16 ms); the median of the repetitions is the figure to read.
+// no network time counts), the off-screen capture and the preview box taking
+// it as the program does (its BMP bytes are made when a save or a copy reads
+// them). The purchase page should take less than a frame (16 ms); the median
+// of the repetitions is the figure to read.
 // Switching between the two purchase pages, whose template is shared, costs
 // what a composition over an unchanged picture costs.
 // A page of the most rows a grid holds (2^20, one column, as an imported file
@@ -47,7 +48,7 @@ void purchase_page(benchmark::State& state) {
   page.item_picture = resource_bytes(purchase_icon_resource);
   for (auto _ : state) {
     compose_purchase_page(window, page.grid, page.services);
-    page.preview.set_picture(capture_window_picture(&window));
+    page.preview.set_capture(capture_window(&window));
   }
   state.counters["bytes"] = static_cast<double>(page.preview.picture().size());
 }
@@ -64,7 +65,7 @@ void purchase_page_with_base_picture(benchmark::State& state) {
   for (auto _ : state) {
     window.set_base_picture(base_picture);
     compose_purchase_page(window, page.grid, page.services);
-    page.preview.set_picture(capture_window_picture(&window));
+    page.preview.set_capture(capture_window(&window));
   }
 }
 
@@ -102,7 +103,7 @@ void purchase_pages_switched(benchmark::State& state, const ByteSet& service_pic
     service = !service;
     window.set_base_picture(service ? service_picture : game_picture);
     compose_purchase_page(window, page.grid, page.services);
-    page.preview.set_picture(capture_window_picture(&window));
+    page.preview.set_capture(capture_window(&window));
   }
   state.counters["picture_bytes"] = static_cast<double>(service_picture.size());
 }
@@ -132,7 +133,7 @@ void purchase_page_of_most_rows(benchmark::State& state) {
   page.item_picture = resource_bytes(purchase_icon_resource);
   for (auto _ : state) {
     compose_purchase_page(window, page.grid, page.services);
-    page.preview.set_picture(capture_window_picture(&window));
+    page.preview.set_capture(capture_window(&window));
   }
   state.counters["rows"] = static_cast<double>(grid_row_count(page.grid));
 }
@@ -146,7 +147,7 @@ void account_page(benchmark::State& state) {
   page.item_picture = avatar_of_100_pixels();
   for (auto _ : state) {
     compose_account_page(window, page.grid, page.services);
-    page.preview.set_picture(capture_window_picture(&window));
+    page.preview.set_capture(capture_window(&window));
   }
   state.counters["bytes"] = static_cast<double>(page.preview.picture().size());
 }

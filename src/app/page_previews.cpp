@@ -11,11 +11,9 @@ namespace {
 
 CompositionServices composition_services() { return {process_events, http_read_file}; }
 
-// The box takes the capture's bytes with the picture they hold, which it need
-// not decode again.
+// The box shows the captured picture; its bytes are made only if read.
 void show_capture(MainWindow& window, QWidget* page_template) {
-  WindowCapture capture = capture_window(page_template);
-  window.preview_picture_box->set_picture(std::move(capture.bytes), std::move(capture.image));
+  window.preview_picture_box->set_capture(capture_window(page_template));
 }
 
 void compose_purchase_preview(MainWindow& window, const AdvancedGrid& grid) {

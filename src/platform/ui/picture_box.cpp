@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/ui/bmp_bytes.h"
 #include "platform/ui/picture_decoding.h"
 
 namespace {
@@ -16,14 +17,20 @@ PictureBox::PictureBox(QWidget* parent, const QRect& place) : QWidget(parent) {
 }
 
 void PictureBox::set_picture(ByteSet picture) {
-  QImage decoded = decode_picture(picture);
-  set_picture(std::move(picture), std::move(decoded));
+  image_ = decode_picture(picture);
+  picture_ = std::move(picture);
+  update();
 }
 
-void PictureBox::set_picture(ByteSet picture, QImage decoded) {
-  picture_ = std::move(picture);
-  image_ = std::move(decoded);
+void PictureBox::set_capture(QImage captured) {
+  image_ = std::move(captured);
+  picture_.reset();
   update();
+}
+
+const ByteSet& PictureBox::picture() const {
+  if (!picture_) picture_ = image_to_bmp_bytes(image_);
+  return *picture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "platform/runtime/byte_set.h"
 
@@ -17,10 +18,11 @@ class PictureBox : public QWidget {
   // picture_box_picture: a write keeps a copy and shows it; a read gives back
   // the bytes last written, or the empty byte set.
   void set_picture(ByteSet picture);
-  // The same write for bytes whose decoded picture is already at hand (a
-  // capture): the box shows `decoded` instead of decoding the bytes again.
-  void set_picture(ByteSet picture, QImage decoded);
-  const ByteSet& picture() const { return picture_; }
+  // The write of a window capture, whose bytes are its BmpBytes: the box shows
+  // the picture as it is and makes the bytes when they are first read, since a
+  // preview is looked at far more often than it is saved or copied.
+  void set_capture(QImage captured);
+  const ByteSet& picture() const;
   const QImage& image() const { return image_; }
 
   // The area inside the border.
@@ -30,6 +32,6 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ByteSet picture_;
+  mutable std::optional<ByteSet> picture_;  // none until a capture's bytes are read
   QImage image_;
 };

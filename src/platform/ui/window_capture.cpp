@@ -1,6 +1,6 @@
 #include "platform/ui/window_capture.h"
 
-WindowCapture capture_window_rect(QWidget* window, const CaptureRect& rect) {
+QImage capture_window_rect(QWidget* window, const CaptureRect& rect) {
   if (window == nullptr) return {};
   const QRect wanted(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
   if (wanted.isEmpty()) return {};
@@ -9,17 +9,16 @@ WindowCapture capture_window_rect(QWidget* window, const CaptureRect& rect) {
   window->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Parts of the rectangle outside the window come out black.
   if (wanted != picture.rect()) picture = picture.copy(wanted);
-  BmpBytes bytes = image_to_bmp_bytes(picture);
-  return {std::move(bytes), std::move(picture)};
+  return picture;
 }
 
-WindowCapture capture_window(QWidget* window) {
+QImage capture_window(QWidget* window) {
   if (window == nullptr) return {};
   return capture_window_rect(window, {0, 0, window->width(), window->height()});
 }
 
 BmpBytes window_to_bmp_bytes(QWidget* window, const CaptureRect& rect) {
-  return capture_window_rect(window, rect).bytes;
+  return image_to_bmp_bytes(capture_window_rect(window, rect));
 }
 
-BmpBytes capture_window_picture(QWidget* window) { return capture_window(window).bytes; }
+BmpBytes capture_window_picture(QWidget* window) { return image_to_bmp_bytes(capture_window(window)); }
