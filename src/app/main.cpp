@@ -5,9 +5,11 @@
 #include "app/program_entry.h"
 #include "platform/ui/font_system_warmup.h"
 #include "platform/ui/window_layer.h"
+#include "web/http/curl_library.h"
 
 int main(int argc, char** argv) {
   start_font_system_warmup();
+  start_loading_curl();  // beside the start-up: the first request comes after the windows are made
   DisplayCheck display;
   if (!display.reachable()) {
     std::fprintf(stderr,
