@@ -9,7 +9,6 @@
 
 int main(int argc, char** argv) {
   start_font_system_warmup();
-  start_loading_curl();  // beside the start-up: the first request comes after the windows are made
   DisplayCheck display;
   if (!display.reachable()) {
     std::fprintf(stderr,
@@ -19,6 +18,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  // Beside the start-up, done long before the first request; not before QApplication, whose
+  // platform plugin would wait for the loader's lock.
+  start_loading_curl();
   display.release();
   const int code = program_entry();
   // The loop ended by itself: the orderly end runs the exit routines too.
