@@ -5,6 +5,7 @@
 #include "app/program_entry.h"
 #include "platform/ui/font_system_warmup.h"
 #include "platform/ui/window_layer.h"
+#include "web/http/curl_library.h"
 
 int main(int argc, char** argv) {
   start_font_system_warmup();
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  // Beside the start-up, done long before the first request; not before QApplication, whose
+  // platform plugin would wait for the loader's lock.
+  start_loading_curl();
   display.release();
   const int code = program_entry();
   // The loop ended by itself: the orderly end runs the exit routines too.

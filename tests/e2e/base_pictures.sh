@@ -4,7 +4,8 @@
 # service-opening and account pages get pictures of one plain colour, the game
 # page gets an error page. The preview must show the service page over its
 # downloaded picture from the first composition, the account page over its own,
-# and the game page over its built-in picture.
+# and the game page over its built-in picture; started again where libcurl
+# cannot be loaded, the service page over its built-in picture.
 set -uo pipefail
 program=$1
 work=$2
@@ -62,4 +63,24 @@ esac
 click_at 72 24
 wait_for_exit
 [ "$exit_code" = 0 ] || fail "exit code $exit_code"
-echo "PASS: downloaded base pictures used, an error page left the built-in picture in place"
+
+# Where libcurl cannot be loaded (the library path finds an empty file first),
+# the program starts all the same and the service page shows over its
+# built-in picture.
+mkdir -p "$work/no_curl" && : >"$work/no_curl/libcurl.so.4"
+LD_LIBRARY_PATH="$work/no_curl" PAGE_MOCKUP_SERVICE="127.0.0.1:$server_port" start_program "$program" \
+  "$work/run_without_curl"
+find_window "PC澜舟充值中心"
+main=$found_window
+window_origin "$main"
+wait_for_start_up
+sleep 1
+screenshot "$work/without_curl.png"
+colour=$(pixel "$work/without_curl.png" $((window_x + 10 + 6)) $((window_y + 76 + 390)))
+case "$colour" in
+  "255,0,255" | "255,255,255" | "0,0,0") fail "without libcurl the service page shows $colour, not its built-in picture" ;;
+esac
+click_at 72 24
+wait_for_exit
+[ "$exit_code" = 0 ] || fail "exit code $exit_code without libcurl"
+echo "PASS: downloaded base pictures used, an error page or a missing libcurl left the built-in picture in place"

@@ -13,15 +13,13 @@ std::string& trusted_pem() {
 
 }  // namespace
 
-bool curl_ready() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
-}
+bool curl_ready() { return curl_library() != nullptr; }
 
-CurlEasy::CurlEasy() : handle_(curl_ready() ? curl_easy_init() : nullptr) {}
+CurlEasy::CurlEasy() : handle_(curl_ready() ? curl_library()->easy_init() : nullptr) {}
 
 bool CurlHeaderList::append(const std::string& line) {
-  curl_slist* longer = curl_slist_append(list_.get(), line.c_str());
+  if (!curl_ready()) return false;
+  curl_slist* longer = curl_library()->slist_append(list_.get(), line.c_str());
   if (longer == nullptr) return false;
   static_cast<void>(list_.release());  // the longer list now owns every earlier node
   list_.reset(longer);
@@ -44,11 +42,19 @@ std::size_t append_to_byte_set(char* data, std::size_t size, std::size_t count, 
   return append_to_limited_body(data, size, count, &body);
 }
 
+CurlUrl parsed_curl_url(const std::string& text, unsigned flags) {
+  if (!curl_ready()) return nullptr;
+  CurlUrl url(curl_library()->url());
+  if (!url || curl_library()->url_set(url.get(), CURLUPART_URL, text.c_str(), flags) != CURLUE_OK)
+    return nullptr;
+  return url;
+}
+
 std::string curl_url_part(CURLU* url, CURLUPart part, unsigned flags) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+  if (curl_library()->url_get(url, part, &text, flags) != CURLUE_OK) return {};
   std::string copy(text);
-  curl_free(text);
+  curl_library()->free(text);
   return copy;
 }
 

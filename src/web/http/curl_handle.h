@@ -1,19 +1,19 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/byte_set.h"
+#include "web/http/curl_library.h"
 
 // The small libcurl layer shared by the HTTP clients of this folder:
 //
 // - CurlEasy owns one easy handle (libcurl's global set-up runs once, first);
 //   set() wraps curl_easy_setopt and reports success as a bool.
-// - CurlHeaderList owns a curl_slist of request header lines; CurlUrl a parsed URL.
+// - CurlHeaderList owns a curl_slist of request header lines; CurlUrl a parsed
+//   URL (parsed_curl_url makes one).
 // - append_to_byte_set is a CURLOPT_WRITEFUNCTION that appends to a ByteSet
 //   (amortised growth, so large bodies are not copied over and over), up to
 //   max_response_body_bytes; append_to_limited_body one up to a smaller limit.
@@ -22,8 +22,8 @@
 //
 // No exceptions; every failure shows as false or an invalid handle.
 
-// The process-wide libcurl set-up, done once on first use; false when libcurl
-// cannot start.
+// Whether libcurl is loaded and set up (see curl_library.h); false when it
+// cannot be loaded or cannot start. Waits for a load under way.
 bool curl_ready();
 
 class CurlEasy {
@@ -34,13 +34,15 @@ class CurlEasy {
 
   template <typename T>
   bool set(CURLoption option, T value) {
-    return curl_easy_setopt(handle_.get(), option, value) == CURLE_OK;
+    return valid() && curl_library()->easy_setopt(handle_.get(), option, value) == CURLE_OK;
   }
-  CURLcode perform() { return curl_easy_perform(handle_.get()); }
+  CURLcode perform() {
+    return valid() ? curl_library()->easy_perform(handle_.get()) : CURLE_BAD_FUNCTION_ARGUMENT;
+  }
 
  private:
   struct Cleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curl_library()->easy_cleanup(handle); }
   };
   std::unique_ptr<CURL, Cleanup> handle_;
 };
@@ -53,7 +55,7 @@ class CurlHeaderList {
 
  private:
   struct Cleanup {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl_library()->slist_free_all(list); }
   };
   std::unique_ptr<curl_slist, Cleanup> list_;
 };
@@ -78,9 +80,13 @@ struct LimitedBody {
 std::size_t append_to_limited_body(char* data, std::size_t size, std::size_t count, void* limited_body);
 
 struct CurlUrlCleanup {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+  void operator()(CURLU* url) const { curl_library()->url_cleanup(url); }
 };
 using CurlUrl = std::unique_ptr<CURLU, CurlUrlCleanup>;
+
+// The URL parsed with CURLUPART_URL and the given flags; null when libcurl
+// refuses it or is not there.
+CurlUrl parsed_curl_url(const std::string& text, unsigned flags = 0);
 
 // One part of a parsed URL; the empty text when it has none.
 std::string curl_url_part(CURLU* url, CURLUPart part, unsigned flags = 0);

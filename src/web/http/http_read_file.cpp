@@ -38,8 +38,8 @@ bool set_up(CurlEasy& curl, const CurlHeaderList& headers, TransferWatch& watch,
 std::string redirect_url(CurlEasy& curl) {
   long status = 0;
   char* next = nullptr;
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
+  curl_library()->easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_library()->easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
   return is_followed_redirect(static_cast<int>(status)) && next != nullptr ? next : "";
 }
 

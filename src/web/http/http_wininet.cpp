@@ -24,8 +24,8 @@ namespace {
 
 // Scheme, host and port of an absolute URL; the empty text when it does not parse.
 std::string origin_of(const std::string& url) {
-  CurlUrl parts(curl_url());
-  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  CurlUrl parts = parsed_curl_url(url);
+  if (!parts) return {};
   return curl_url_origin(parts.get());
 }
 
@@ -49,15 +49,14 @@ std::optional<FirstHop> first_hop(const GbkText& url, bool secure) {
   if (port == 0) port = default_port;
   const std::string scheme = secure ? "https://" : "http://";
   const std::string origin = scheme + host + ":" + std::to_string(port);
-  CurlUrl parts(curl_url());
   // Parsed as a whole, so that libcurl checks the host name as in any URL.
-  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, (origin + "/").c_str(), 0) != CURLUE_OK)
-    return std::nullopt;
+  CurlUrl parts = parsed_curl_url(origin + "/");
+  if (!parts) return std::nullopt;
   FirstHop hop;
   hop.target = escaped_for_request_target(url_path(url));
   hop.url = origin + hop.target;
   // An object that is no URL path ("?x" after the host, say) resolves Locations from the root.
-  if (curl_url_set(parts.get(), CURLUPART_URL, hop.url.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK)
+  if (curl_library()->url_set(parts.get(), CURLUPART_URL, hop.url.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK)
     hop.url = origin + "/";
   hop.absolute_target = scheme + host + (port == default_port ? "" : ":" + std::to_string(port)) + hop.target;
   return hop;

@@ -43,10 +43,9 @@ std::optional<std::string> redirect_location(std::string_view header_block) {
 }
 
 std::string redirect_target(const std::string& base_url, const std::string& location) {
-  CurlUrl url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, base_url.c_str(), CURLU_PATH_AS_IS) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_URL, location.c_str(),
-                   CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+  CurlUrl url = parsed_curl_url(base_url, CURLU_PATH_AS_IS);
+  if (!url || curl_library()->url_set(url.get(), CURLUPART_URL, location.c_str(),
+                                      CURLU_ALLOW_SPACE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return {};
   }
   return curl_url_part(url.get(), CURLUPART_URL);

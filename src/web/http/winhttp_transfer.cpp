@@ -49,15 +49,15 @@ bool WinHttpTransfer::connect(const WinHttpUrl& url) {
   // Parsed as a whole, so that libcurl checks the host name as it would in any URL.
   const std::string origin_text =
       std::string(secure_ ? "https://" : "http://") + url.host + ":" + std::to_string(url.port) + "/";
-  UrlHandle origin(curl_url());
-  if (!origin || curl_url_set(origin.get(), CURLUPART_URL, origin_text.c_str(), 0) != CURLUE_OK) return false;
+  UrlHandle origin = parsed_curl_url(origin_text);
+  if (!origin) return false;
   const std::string origin_url = curl_url_part(origin.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
   first_origin_ = curl_url_origin(origin.get());
   // The object asked for is where relative Locations are resolved from.
-  current_url_.reset(curl_url_dup(origin.get()));
+  current_url_.reset(curl_library()->url_dup(origin.get()));
   if (!current_url_) return false;
   const std::string base = origin_url.substr(0, origin_url.size() - 1) + url.object_name;
-  curl_url_set(current_url_.get(), CURLUPART_URL, base.c_str(), 0);  // keeps the origin if refused
+  curl_library()->url_set(current_url_.get(), CURLUPART_URL, base.c_str(), 0);  // keeps the origin if refused
   const std::string target = proxied_ && !secure_ ? base : url.object_name;
   return !origin_url.empty() && curl_.set(CURLOPT_URL, origin_url.c_str()) &&
          curl_.set(CURLOPT_REQUEST_TARGET, target.c_str());
@@ -139,7 +139,7 @@ CURLcode WinHttpTransfer::perform_hop() {
 
 bool WinHttpTransfer::request_left_whole(CURLcode code) const {
   curl_off_t request_size = 0;
-  curl_easy_getinfo(curl_.get(), CURLINFO_REQUEST_SIZE, &request_size);
+  curl_library()->easy_getinfo(curl_.get(), CURLINFO_REQUEST_SIZE, &request_size);
   return code != CURLE_SEND_ERROR && request_size > 0 && !upload_unfinished_;
 }
 
@@ -149,11 +149,9 @@ bool WinHttpTransfer::follow_redirect(bool& too_many) {
   const auto location = redirect_location(head_.block());
   const std::string next_url =
       location ? redirect_target(curl_url_part(current_url_.get(), CURLUPART_URL), *location) : std::string();
-  UrlHandle next(curl_url());
-  if (next_url.empty() || !next ||
-      curl_url_set(next.get(), CURLUPART_URL, next_url.c_str(), 0) != CURLUE_OK) {
-    return false;
-  }
+  if (next_url.empty()) return false;
+  UrlHandle next = parsed_curl_url(next_url);
+  if (!next) return false;
   if (!may_redirect(curl_url_part(current_url_.get(), CURLUPART_URL), next_url)) return false;
   if (++hops_ > max_redirects) {
     too_many = true;
@@ -195,7 +193,7 @@ std::size_t WinHttpTransfer::on_header(char* data, std::size_t size, std::size_t
     return 0;
   }
   curl_off_t length = -1;
-  curl_easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  curl_library()->easy_getinfo(transfer.curl_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   // A larger Content-Length is not trusted for reserving memory ahead: the body could not grow that big.
   constexpr auto max_reserve = static_cast<curl_off_t>(max_response_body_bytes);
   if (length > 0)

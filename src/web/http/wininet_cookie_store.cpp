@@ -8,18 +8,18 @@ namespace {
 // libcurl's share handle, with a lock for each kind of data it shares.
 class CookieShare {
  public:
-  CookieShare() : share_(curl_ready() ? curl_share_init() : nullptr) {
+  CookieShare() : share_(curl_ready() ? curl_library()->share_init() : nullptr) {
     if (share_ == nullptr) return;
-    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, lock);
-    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock);
-    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-    if (curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE) != CURLSHE_OK) {
-      curl_share_cleanup(share_);
+    curl_library()->share_setopt(share_, CURLSHOPT_LOCKFUNC, lock);
+    curl_library()->share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock);
+    curl_library()->share_setopt(share_, CURLSHOPT_USERDATA, this);
+    if (curl_library()->share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE) != CURLSHE_OK) {
+      curl_library()->share_cleanup(share_);
       share_ = nullptr;
     }
   }
   ~CookieShare() {
-    if (share_ != nullptr) curl_share_cleanup(share_);
+    if (share_ != nullptr) curl_library()->share_cleanup(share_);
   }
   CookieShare(const CookieShare&) = delete;
   CookieShare& operator=(const CookieShare&) = delete;
