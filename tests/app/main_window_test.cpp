@@ -23,6 +23,7 @@
 #include "platform/ui/window_layer.h"
 #include "started_program.h"
 #include "support/colour_printer.h"
+#include "support/decoded_picture.h"
 
 namespace {
 

@@ -15,9 +15,3 @@ EncodedPicture decode_picture_ahead(ByteSet bytes) {
       std::async(std::launch::async, [bytes] { return decode_picture(bytes); });
   return {std::move(bytes), std::move(decoded)};
 }
-
-EncodedPicture with_decoded_picture(ByteSet bytes, QImage decoded) {
-  std::promise<QImage> made;
-  made.set_value(std::move(decoded));
-  return {std::move(bytes), made.get_future().share()};
-}

@@ -22,5 +22,3 @@ struct EncodedPicture {
 // Starts decoding the bytes on a worker thread, so that a picture known long
 // before it is first shown costs the GUI thread no decode.
 EncodedPicture decode_picture_ahead(ByteSet bytes);
-// Bytes whose decoded picture the caller has already made.
-EncodedPicture with_decoded_picture(ByteSet bytes, QImage decoded);

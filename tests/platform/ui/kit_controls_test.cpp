@@ -9,6 +9,7 @@
 #include "platform/ui/kit_picture_box.h"
 #include "platform/ui/kit_skinned_window.h"
 #include "platform/ui/picture_decoding.h"
+#include "support/decoded_picture.h"
 #include "support/qt_test_application.h"
 
 namespace {
