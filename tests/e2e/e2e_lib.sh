@@ -97,6 +97,14 @@ preview_shows_page() {
   [ "$non_white" -ge 2 ]
 }
 
+# main_window_painted <png>: whether the main window has had its first paint,
+# which comes with the page composed at start: its grey outline shows at its
+# left edge. Mapped but not yet painted, it shows black on a bare server, and
+# black passes for a page in preview_shows_page.
+main_window_painted() {
+  [ "$(pixel "$1" "$window_x" $((window_y + 300)))" = "206,206,206" ]
+}
+
 # wait_for_start_up: waits until the page composed at start shows in the
 # preview (10 s at most). From then on the start-up handles no more input
 # before it ends; until then the main window is the active one, so a click or
@@ -104,7 +112,7 @@ preview_shows_page() {
 wait_for_start_up() {
   for _ in $(seq 1 100); do
     screenshot "$work/now.png"
-    preview_shows_page "$work/now.png" && { sleep 0.3; return 0; }
+    main_window_painted "$work/now.png" && preview_shows_page "$work/now.png" && { sleep 0.3; return 0; }
     sleep 0.1
   done
   fail "no page in the preview within 10 s of start"
