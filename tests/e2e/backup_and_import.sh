@@ -21,7 +21,7 @@ rows_in() { od -An -t d4 -j 12 -N 4 "$1" | tr -d ' '; }
 backup_files() { find "$run/备份" -name "备份数据_1.data" -printf '%T@ %p\n' 2>/dev/null | sort -n | cut -d' ' -f2-; }
 
 start_program_copy "$program" "$work" "prog😀Ω"
-sleep 0.5
+wait_for_start_up
 
 # 我的账户, then its 保存.
 tab_at 190

@@ -13,7 +13,7 @@ work=$2
 need xdotool xclip import convert
 
 start_program_copy "$program" "$work"
-sleep 1
+wait_for_start_up
 
 preview_button
 sleep 0.5

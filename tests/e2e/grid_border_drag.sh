@@ -31,7 +31,7 @@ drag_in_window() {
 }
 
 start_program_copy "$program" "$work"
-sleep 0.5
+wait_for_start_up
 
 # The service grid stands at (629, 40) in the window, inside a one-pixel
 # frame: the border after column 0 (80 wide) is at x 710, the header row

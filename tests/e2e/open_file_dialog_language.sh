@@ -7,10 +7,10 @@ set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool import
+need xdotool import convert
 
 start_program_copy "$program" "$work"
-sleep 0.5
+wait_for_start_up
 click_at 300 250 # the first activation
 sleep 0.5
 import_button
