@@ -53,8 +53,8 @@ wait_for_pixel "$probe_x" "$probe_y" "0,192,0" "account page over its downloaded
 cp "$work/now.png" "$work/account.png"
 
 click_at 728 20  # the 游戏充值 tab: its link led to an error page
-sleep 1
-screenshot "$work/game.png"
+wait_for_pixel_change "$probe_x" "$probe_y" "0,192,0" "the game page after its tab"
+cp "$work/now.png" "$work/game.png"
 colour=$(pixel "$work/game.png" "$probe_x" "$probe_y")
 case "$colour" in
   "255,0,255" | "0,192,0" | "255,255,255" | "0,0,0") fail "game page shows $colour, not its built-in picture" ;;
@@ -74,8 +74,7 @@ find_window "PC澜舟充值中心"
 main=$found_window
 window_origin "$main"
 wait_for_start_up
-sleep 1
-screenshot "$work/without_curl.png"
+cp "$work/now.png" "$work/without_curl.png"
 colour=$(pixel "$work/without_curl.png" $((window_x + 10 + 6)) $((window_y + 76 + 390)))
 case "$colour" in
   "255,0,255" | "255,255,255" | "0,0,0") fail "without libcurl the service page shows $colour, not its built-in picture" ;;

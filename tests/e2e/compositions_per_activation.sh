@@ -44,11 +44,13 @@ export PAGE_MOCKUP_SERVICE="127.0.0.1:$port"
 
 downloads() { cat "$work/downloads"; }
 
-# settled_downloads: the count once it has stood still for a second.
+# settled_downloads: the count once it has stood still for a second. A second
+# composition comes right after the first (both are handled at once): a
+# count that stands still that long stays.
 settled_downloads() {
   local before after
   after=$(downloads)
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 "$patience"); do
     sleep 1
     before=$after
     after=$(downloads)
@@ -57,13 +59,17 @@ settled_downloads() {
   echo "$after"
 }
 
+more_downloads_than() { [ "$(downloads)" -gt "$1" ]; }
+
 # expect_one_composition <what> <action>...: runs the action; the page is
-# composed exactly once for it.
+# composed exactly once for it. The count before is settled, as the previous
+# step left it.
 expect_one_composition() {
   local what=$1 before after
   shift
-  before=$(settled_downloads)
+  before=$(downloads)
   "$@"
+  wait_until more_downloads_than "$before" || fail "$what composed nothing"
   after=$(settled_downloads)
   [ "$((after - before))" = 1 ] || fail "$what composed the page $((after - before)) times, expected once"
 }
@@ -71,23 +77,12 @@ expect_one_composition() {
 # First run: the first click on the main window opens the copy message.
 start_program_copy "$program" "$work/first"
 wait_for_start_up
-convert -size 900x550 xc:magenta "$work/magenta.png"
-display -window "$main" "$work/magenta.png"
-preview_x=$((window_x + 200))
-preview_y=$((window_y + 300))
-screenshot "$work/now.png"
-[ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" = "255,0,255" ] || fail "cannot paint over the main window"
+paint_over_main
 click_at 685 520 # 复制剪辑板
 wait_for_message "the copy message after the first click"
 # Nothing composes while the box is open, so the preview, drawn once the
 # program gets round to it, shows whether the page was composed before the box.
-for _ in $(seq 1 30); do
-  [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "255,0,255" ] && break
-  sleep 0.1
-  screenshot "$work/now.png"
-done
-[ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "255,0,255" ] ||
-  fail "the first click opened the box before composing the page for the activation"
+wait_for_composition "the first click opened the box before composing the page for the activation"
 close_message first_click_message
 click_at 72 24
 wait_for_exit
@@ -103,7 +98,7 @@ click_at 300 250 # the first activation
 printf 'http://127.0.0.1:%s/item.png' "$port" | xclip -selection clipboard
 set_link() {
   xdotool mousemove --sync $((window_x + 621 + 8 + 160)) $((window_y + 8 + 32 + 4 * 24 + 12)) click --repeat 2 1
-  sleep 0.5
+  # The double click opens the editor as it is handled, before these keys.
   xdotool key ctrl+a ctrl+v Return
 }
 expect_one_composition "the edit of the picture link" set_link
@@ -123,13 +118,13 @@ done
 cancel_dialog() {
   import_button
   find_window "请选择文件"
-  sleep 0.5
+  wait_for_focus "$found_window" "the open-file dialog"
   xdotool key Escape
   dialog_closes "Escape"
 }
 expect_one_composition "cancelling the open-file dialog" cancel_dialog
 
-before=$(settled_downloads)
+before=$(downloads)
 click_at 300 250 # the preview box of the active window
 [ "$(settled_downloads)" = "$before" ] || fail "a click on the active main window composed the page"
 

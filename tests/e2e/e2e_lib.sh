@@ -6,6 +6,21 @@ fail() {
   exit 1
 }
 
+# How long a wait for an expected state lasts before the script gives up, in
+# seconds: long enough for a loaded machine or a sanitizer build, since a
+# state that comes at all comes well within it.
+patience=30
+
+# wait_until <command>...: runs the command every tenth of a second until it
+# succeeds; fails when it has not within the patience.
+wait_until() {
+  local deadline=$((SECONDS + patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 need() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
@@ -23,17 +38,23 @@ start_program() {
 }
 
 # find_window <caption>: sets found_window to the X window id of the visible
-# window with that caption; ends the script when none comes within 10 s.
+# window with that caption; ends the script when none comes.
 find_window() {
-  local caption=$1 id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { found_window=$id; return 0; }
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing \"$caption\""
-    sleep 0.1
-  done
-  fail "no window captioned \"$caption\" within 10 s"
+  wait_until window_shown "$1" || fail "no window captioned \"$1\""
 }
+window_shown() {
+  found_window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$found_window" ] && return 0
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing \"$1\""
+  return 1
+}
+
+# wait_for_focus <window> <what>: waits until the window holds the keyboard
+# focus, so that keys sent next reach it.
+wait_for_focus() {
+  wait_until window_focused "$1" || fail "$2: the focus is on $(xdotool getwindowfocus), not on $1"
+}
+window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # window_origin <id>: sets window_x and window_y, the window's screen place.
 window_origin() {
@@ -60,30 +81,31 @@ click_at() {
   xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
 }
 
-# wait_for_exit: sets exit_code once the program has ended (10 s at most).
+# wait_for_exit: sets exit_code once the program has ended.
 wait_for_exit() {
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      wait "$program_pid"
-      exit_code=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill "$program_pid"
-  fail "the program did not end within 10 s"
+  wait_until program_ended || { kill "$program_pid"; fail "the program did not end"; }
+  wait "$program_pid"
+  exit_code=$?
 }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # wait_for_pixel <x> <y> <colour> <what>: screenshots into $work/now.png until
-# the pixel has the colour (10 s at most).
+# the pixel has the colour.
 wait_for_pixel() {
-  for _ in $(seq 1 100); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
+  wait_until shot_pixel_is "$1" "$2" "$3" ||
+    fail "$4: pixel ($1, $2) is $(pixel "$work/now.png" "$1" "$2"), expected $3"
 }
+shot_pixel_is() {
+  screenshot "$work/now.png"
+  [ "$(pixel "$work/now.png" "$1" "$2")" = "$3" ]
+}
+
+# wait_for_pixel_change <x> <y> <colour> <what>: screenshots into
+# $work/now.png until the pixel no longer has the colour.
+wait_for_pixel_change() {
+  wait_until shot_pixel_differs "$1" "$2" "$3" || fail "$4: pixel ($1, $2) stayed $3"
+}
+shot_pixel_differs() { ! shot_pixel_is "$@"; }
 
 # preview_shows_page <png>: whether the main window's preview box (client area
 # 598 x 398 at (10, 76)) shows a page: at least two of five points where every
@@ -106,16 +128,33 @@ main_window_painted() {
 }
 
 # wait_for_start_up: waits until the page composed at start shows in the
-# preview (10 s at most). From then on the start-up handles no more input
-# before it ends; until then the main window is the active one, so a click or
-# a key would act before the start-up window takes over.
+# preview. The main window is painted at the end of its loading, and the rest
+# of the start-up runs on without handling input: a click or a key sent from
+# here on reaches the program once the start-up window has taken over.
 wait_for_start_up() {
-  for _ in $(seq 1 100); do
-    screenshot "$work/now.png"
-    main_window_painted "$work/now.png" && preview_shows_page "$work/now.png" && { sleep 0.3; return 0; }
-    sleep 0.1
-  done
-  fail "no page in the preview within 10 s of start"
+  wait_until start_up_shown || fail "no page in the preview after start"
+}
+start_up_shown() {
+  screenshot "$work/now.png"
+  main_window_painted "$work/now.png" && preview_shows_page "$work/now.png"
+}
+
+# paint_over_main: paints the main window magenta from outside. The magenta
+# stays until the program draws there again: in the preview once it composes
+# the page, elsewhere only when a control changes its look.
+magenta="255,0,255"
+paint_over_main() {
+  convert -size 900x550 xc:magenta "$work/magenta.png"
+  display -window "$main" "$work/magenta.png"
+  screenshot "$work/now.png"
+  [ "$(pixel "$work/now.png" $((window_x + 450)) $((window_y + 520)))" = "$magenta" ] ||
+    fail "cannot paint over the main window"
+}
+
+# wait_for_composition <what>: waits until the preview, painted over, shows a
+# composed page again.
+wait_for_composition() {
+  wait_for_pixel_change $((window_x + 200)) $((window_y + 300)) "$magenta" "$1"
 }
 
 # The message box is centred on the 1280 x 1024 screen and 120 pixels high;
@@ -138,48 +177,54 @@ wait_for_message() {
 close_message() {
   cp "$work/now.png" "$work/$1.png"
   xdotool mousemove --sync "$message_button_x" "$message_button_y" click 1
-  for _ in $(seq 1 100); do
-    screenshot "$work/now.png"
-    [ "$(pixel "$work/now.png" "$message_button_x" "$message_button_y")" != "${2:-$message_button_blue}" ] &&
-      return 0
-    sleep 0.1
-  done
-  fail "the message box stayed open after its button"
+  wait_for_pixel_change "$message_button_x" "$message_button_y" "${2:-$message_button_blue}" \
+    "the message box stayed open after its button"
+}
+
+# preview_picture <png>: the pixels of the main window's preview box in the
+# screenshot, as one line of text to compare.
+preview_picture() {
+  convert "$1" -crop "598x398+$((window_x + 10))+$((window_y + 76))" +repage rgb:- | md5sum
 }
 
 # The page tabs stand at (621, 8); every page has its buttons at the same
-# places under its grid. tab_at <x>: clicks the tab header at that x in the strip.
-tab_at() { click_at $((621 + $1)) 20; sleep 0.5; }
+# places under its grid. tab_at <x>: clicks the tab header at that x in the
+# strip, another page's, and waits until the preview shows that page (no two
+# pages look alike).
+tab_at() {
+  screenshot "$work/now.png"
+  local before
+  before=$(preview_picture "$work/now.png")
+  click_at $((621 + $1)) 20
+  wait_until preview_differs "$before" || fail "the preview stayed as it was after the tab at $1"
+}
+preview_differs() {
+  screenshot "$work/now.png"
+  [ "$(preview_picture "$work/now.png")" != "$1" ]
+}
 preview_button() { click_at $((621 + 8 + 48)) $((8 + 448 + 16)); }
 save_button() { click_at $((621 + 110 + 33)) $((8 + 448 + 16)); }
 import_button() { click_at $((621 + 184 + 35)) $((8 + 448 + 16)); }
 
 # import_file <path>: the current page's "导入", the path pasted into the
 # dialog's file name box (typing CJK through xdotool drops characters now and
-# then), Return, and a wait until the dialog has gone. Keeps screenshots of
-# the dialog as $work/dialog.png and $work/dialog_typed.png.
+# then), Return, and a wait until the dialog has gone. Keeps a screenshot of
+# the dialog as $work/dialog.png.
 import_file() {
   import_button
   find_window "请选择文件"
-  sleep 0.5
+  wait_for_focus "$found_window" "the open-file dialog"
   screenshot "$work/dialog.png"
   printf '%s' "$1" | xclip -selection clipboard
-  xdotool key ctrl+v
-  sleep 0.3
-  screenshot "$work/dialog_typed.png"
-  xdotool key Return
+  xdotool key ctrl+v Return
   dialog_closes "Return"
 }
 
-# dialog_closes <after what>: waits until the open-file dialog has gone (up to
-# 10 s: a sanitizer build loads the chosen file slowly).
+# dialog_closes <after what>: waits until the open-file dialog has gone.
 dialog_closes() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the open-file dialog stayed open after $1"
+  wait_until dialog_gone || fail "the open-file dialog stayed open after $1"
 }
+dialog_gone() { ! xdotool search --onlyvisible --name "^请选择文件\$" >/dev/null 2>&1; }
 
 # start_program_copy <program> <work dir> [folder name]: starts a copy of the
 # program from $work/run, or $work/<folder name>, (set as run), since its
@@ -203,7 +248,6 @@ start_loopback_server() {
   PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$@" <&0 &
   server_pid=$!
   trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null' EXIT
-  for _ in $(seq 1 50); do [ -s "$port_file" ] && break; sleep 0.1; done
-  [ -s "$port_file" ] || fail "the loopback server did not start"
+  wait_until test -s "$port_file" || fail "the loopback server did not start"
   server_port=$(cat "$port_file")
 }

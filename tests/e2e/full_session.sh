@@ -16,8 +16,6 @@ start_program_copy "$program" "$work"
 wait_for_start_up
 
 preview_button
-sleep 0.5
-
 click_at 821 520 # 保存桌面
 wait_for_message "save to desktop"
 close_message save_message
@@ -36,7 +34,6 @@ backup=$(find "$run/备份" -name "备份数据_1.data" | head -n 1)
 
 import_file "$backup"
 preview_button
-sleep 0.5
 
 tab_at 190 # 我的账户, composed as it is shown
 tab_at 30

@@ -27,7 +27,6 @@ drag_in_window() {
     xdotool mousemove --sync $((window_x + x + (to - x) * step / 4)) $((window_y + y))
   done
   xdotool mouseup 1
-  sleep 0.3
 }
 
 start_program_copy "$program" "$work"
@@ -35,16 +34,15 @@ wait_for_start_up
 
 # The service grid stands at (629, 40) in the window, inside a one-pixel
 # frame: the border after column 0 (80 wide) is at x 710, the header row
-# spans y 41-64 and the first item row y 65-88.
-drag_in_window 710 77 760
-# A press in a cell makes the view scroll that cell into sight a moment later
-# (after the double-click interval); let that pass, so that the widened key
-# column below does not push the pressed cell out of sight and the view over.
-sleep 1
+# spans y 41-64 and the first item row y 65-88. The drag in the item row
+# presses just left of the border, in the key column, within the border's
+# grip: the view scrolls a pressed cell into sight a moment later, and the
+# key column's cell is in sight however wide the column grows.
+drag_in_window 708 77 760
 drag_in_window 710 53 750
-screenshot "$work/dragged.png"
 # The key column's header face now reaches past the old border, to the new one at 750.
-expect_pixel "$work/dragged.png" $((window_x + 745)) $((window_y + 77)) "240,240,240"
+wait_for_pixel $((window_x + 745)) $((window_y + 77)) "240,240,240" "the header after the drag of its border"
+cp "$work/now.png" "$work/dragged.png"
 
 save_button
 wait_for_message "the backup message"

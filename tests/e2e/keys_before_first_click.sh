@@ -8,13 +8,15 @@ set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool
+need xdotool import convert display
 
 # start_program_copy: a save or backup reached by a stray key would land beside the copy.
 start_program_copy "$program" "$work"
 wait_for_start_up
 
-# still_quiet <after what>: the program runs on and shows nothing but its main window.
+# still_quiet <after what>: the program runs on and shows nothing but its main
+# window. A key that acted would have shown its box within a second on any
+# machine; a slower one could only miss a wrong one, never fail a right one.
 still_quiet() {
   sleep 1
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended after $1 before any click"
@@ -31,8 +33,9 @@ done
 [ -z "$(ls "$work/session/home/Desktop")" ] || fail "a key before any click saved to the desktop"
 [ ! -e "$run/备份" ] || fail "a key before any click made a backup"
 
+paint_over_main
 click_at 300 250 # the preview box, which takes no focus
-sleep 1
+wait_for_composition "the first click composed nothing"
 xdotool key space
 wait_for_exit
 [ "$exit_code" = 0 ] || fail "exit code $exit_code after Space on 退出软件, expected 0"

@@ -43,17 +43,17 @@ finish() {
 }
 trap finish EXIT
 
-# within_5s <what> <pid> <command>...: waits until the command succeeds while
-# the process lives.
-within_5s() {
+# within_30s <what> <pid> <command>...: waits until the command succeeds while
+# the process lives; a loaded machine may take its time to start it.
+within_30s() {
   local what=$1 pid=$2
   shift 2
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     "$@" >/dev/null 2>&1 && return 0
     kill -0 "$pid" 2>/dev/null || say_fail "$what ended at start"
     sleep 0.1
   done
-  say_fail "$what did not come up within 5 s"
+  say_fail "$what did not come up within 30 s"
 }
 
 # -noreset: the server would otherwise start over as its last client leaves
@@ -62,10 +62,10 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$state/disp
 started+=($!)
 # The server writes its display number once it takes connections.
 display_written() { grep -q '^[0-9][0-9]*$' "$state/display"; }
-within_5s "Xvfb" "${started[0]}" display_written
+within_30s "Xvfb" "${started[0]}" display_written
 export DISPLAY=":$(cat "$state/display")"
 unset XAUTHORITY
-within_5s "Xvfb on $DISPLAY" "${started[0]}" xdpyinfo
+within_30s "Xvfb on $DISPLAY" "${started[0]}" xdpyinfo
 
 # A compositing manager tells of itself by owning this selection.
 compositor_up() { python3 "$(dirname "$0")/x_selection_owned.py" _NET_WM_CM_S0; }
@@ -74,17 +74,17 @@ window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 if [[ "$desktop" == composited* ]]; then
   xcompmgr >"$state/xcompmgr.log" 2>&1 &
   started+=($!)
-  within_5s "xcompmgr" "${started[-1]}" compositor_up
+  within_30s "xcompmgr" "${started[-1]}" compositor_up
 fi
 if [[ "$desktop" == *openbox ]]; then
   # openbox keeps its own files under a home of its own, gone afterwards.
   HOME="$state" openbox >"$state/openbox.log" 2>&1 &
   started+=($!)
-  within_5s "openbox" "${started[-1]}" window_manager_up
+  within_30s "openbox" "${started[-1]}" window_manager_up
 fi
 
 # Ended well within the tests' own time limit, so that the clean-up above runs.
-timeout --kill-after=5 100 bash "$@"
+timeout --kill-after=5 240 bash "$@"
 status=$?
-[ "$status" = 124 ] && echo "FAIL: $(basename "$1") did not end within 100 s" >&2
+[ "$status" = 124 ] && echo "FAIL: $(basename "$1") did not end within 240 s" >&2
 exit "$status"

@@ -18,17 +18,17 @@ window_origin "$main"
 wait_for_start_up
 
 # template_window <width> <height>: sets found_window to the program's window
-# of that size; ends the script when none comes within 10 s.
+# of that size; ends the script when none comes.
 template_window() {
+  wait_until window_of_size "$1" "$2" || fail "no window of $1 x $2"
+}
+window_of_size() {
   local id
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-      [ "$WIDTH $HEIGHT" = "$1 $2" ] && { found_window=$id; return 0; }
-    done
-    sleep 0.1
+  for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+    [ "$WIDTH $HEIGHT" = "$1 $2" ] && { found_window=$id; return 0; }
   done
-  fail "no window of $1 x $2"
+  return 1
 }
 template_window 1280 737
 account_template=$found_window
@@ -65,39 +65,23 @@ focus_on_main "at start"
 
 # The start-up window is the active one; the first click on the main window (on
 # the preview box, which does nothing itself) activates it, the second does not.
-# Magenta painted over the main window from outside stays until the program
-# draws there again, as it draws the preview after each composition.
-magenta="255,0,255"
-convert -size 900x550 xc:magenta "$work/magenta.png"
 convert "$work/start.png" -crop "900x550+$window_x+$window_y" +repage "$work/main_window.png"
-paint_over_main() {
-  display -window "$main" "$work/magenta.png"
-  screenshot "$work/now.png"
-  [ "$(pixel "$work/now.png" $((window_x + 450)) $((window_y + 520)))" = "$magenta" ] ||
-    fail "cannot paint over the main window"
-}
-preview_x=$((window_x + 200))
-preview_y=$((window_y + 300))
-
 paint_over_main
 click_at 300 250
-for _ in $(seq 1 100); do
-  screenshot "$work/now.png"
-  [ "$(pixel "$work/now.png" "$preview_x" "$preview_y")" != "$magenta" ] && break
-  sleep 0.1
-done
+wait_for_composition "the first click on the main window did not compose the page again"
 cp "$work/now.png" "$work/first_click.png"
-[ "$(pixel "$work/first_click.png" "$preview_x" "$preview_y")" != "$magenta" ] ||
-  fail "the first click on the main window did not compose the page again"
 # Only the preview was drawn again, so it was drawn for a composition.
 expect_pixel "$work/first_click.png" $((window_x + 450)) $((window_y + 520)) "$magenta"
 focus_on_main "after the first click"
 
 paint_over_main
 click_at 320 260 # elsewhere: xdotool's synchronous move waits for a move
+# Nothing to wait for: a second has let a composition show on any machine that
+# runs these tests, and a slower one could only miss a wrong one, never fail a
+# right one.
 sleep 1
 screenshot "$work/second_click.png"
-expect_pixel "$work/second_click.png" "$preview_x" "$preview_y" "$magenta"
+expect_pixel "$work/second_click.png" $((window_x + 200)) $((window_y + 300)) "$magenta"
 display -window "$main" "$work/main_window.png" # its own look again, for the screenshots below
 only_main_window_shows after_clicks
 
@@ -106,8 +90,10 @@ only_main_window_shows game_page
 tab_at 190 # 我的账户
 only_main_window_shows account_page
 tab_at 30 # 服务开通
+paint_over_main
 preview_button
-sleep 0.5
+wait_for_composition "the preview button composed nothing"
+display -window "$main" "$work/main_window.png"
 only_main_window_shows service_preview
 
 # Moved into the screen from outside, the account template still shows nowhere.
