@@ -4,8 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "page-mockup: no display (DISPLAY is not set); start it from a desktop session, or under xvfb-run." >&2
-  exit 1
-fi
+# Without a display the program says so itself and ends with exit code 2.
 exec build/src/app/page-mockup
