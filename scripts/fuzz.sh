@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/<name>_fuzz.cpp) with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer into build-fuzz, then runs each for a bounded
-# time from its seed corpus fuzz/corpus/<name>/. New inputs go to
+# time from its seed corpus fuzz/corpus/<name>/, all at once. New inputs go to
 # build-fuzz/corpus/<name>/, crash reproducers to build-fuzz/artifacts/<name>/.
 # libFuzzer's own output goes to build-fuzz/logs/<name>.log. Exits non-zero when
 # any target crashes, leaks or times out.
@@ -29,16 +29,27 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-failed=()
-for name in "${targets[@]}"; do
-  binary="build-fuzz/fuzz/${name}_fuzz"
-  seeds="fuzz/corpus/${name}"
-  work="build-fuzz/corpus/${name}"
-  artifacts="build-fuzz/artifacts/${name}/"
-  log="build-fuzz/logs/${name}.log"
+# run_target <name>: one target for its time, its output in its log.
+run_target() {
+  local name=$1
+  local artifacts="build-fuzz/artifacts/${name}/" work="build-fuzz/corpus/${name}" seeds="fuzz/corpus/${name}"
   mkdir -p "$seeds" "$work" "$artifacts" build-fuzz/logs
-  if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1; then
+  "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts" "$work" "$seeds" >"build-fuzz/logs/${name}.log" 2>&1
+}
+
+# The targets run side by side, each in a process of its own on one core: the
+# same time per target as one after another, in the time of one.
+pids=()
+for name in "${targets[@]}"; do
+  run_target "$name" &
+  pids+=($!)
+done
+failed=()
+for index in "${!targets[@]}"; do
+  name=${targets[index]}
+  log="build-fuzz/logs/${name}.log"
+  if wait "${pids[index]}"; then
     echo "fuzz: ${name}: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds} s, clean"
   else
     echo "fuzz: ${name}: FAILED, see $log" >&2
