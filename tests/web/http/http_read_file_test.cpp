@@ -48,9 +48,12 @@ TEST(HttpReadFile, GivesTheBodyWhateverTheStatus) {
 TEST(HttpReadFile, FollowsRedirects) {
   LoopbackServer server([](const RecordedRequest& request) {
     if (request.target == "/old") return Response::redirect("HTTP/1.1 302 Found", "/new");
+    if (request.target == "/blank") return Response::redirect("HTTP/1.1 302 Found", "/my pic.png");
     return Response::text("HTTP/1.1 200 OK", "moved here");
   });
   EXPECT_EQ(http_read_file(server.url("/old")), to_byte_set("moved here"));
+  EXPECT_EQ(http_read_file(server.url("/blank")), to_byte_set("moved here"));
+  EXPECT_EQ(server.requests().back().target, "/my%20pic.png");
 }
 
 TEST(HttpReadFile, FailuresGiveNoBytes) {
