@@ -21,7 +21,8 @@ std::optional<DollarForm> dollar_form(const MatchList& matches, std::size_t matc
   const std::u16string_view subject = matches.subject();
   const std::u16string_view whole = matches.group(match, 0).value_or(std::u16string_view());
   const std::size_t start = matches.first_index(match);
-  switch (replacement[at + 1]) {
+  const char16_t next = replacement[at + 1];
+  switch (next) {
     case u'$':
       return DollarForm{replacement.substr(at + 1, 1), 2};
     case u'&':
@@ -33,7 +34,6 @@ std::optional<DollarForm> dollar_form(const MatchList& matches, std::size_t matc
     default:
       break;
   }
-  const char16_t next = replacement[at + 1];
   if (!is_digit(next)) return std::nullopt;
   const std::size_t groups = matches.group_count();
   std::size_t number = next - u'0';
