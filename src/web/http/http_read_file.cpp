@@ -5,11 +5,14 @@
 #include "web/http/curl_handle.h"
 #include "web/http/redirect_rule.h"
 #include "web/http/transfer_time_limits.h"
+#include "web/http/wire_escape.h"
 #include "web/text/url_parts.h"
 
 namespace {
 
-GbkText without_fragment(const GbkText& link) { return link.substr(0, link.find('#')); }
+// libcurl refuses a link with a blank or a control byte in it; those go out
+// escaped, as the other clients send them.
+GbkText sendable(const GbkText& link) { return escaped_for_request_target(link.substr(0, link.find('#'))); }
 
 bool add_request_headers(CurlHeaderList& headers) {
   // The old browser's no-cache request asks every cache on the way for a fresh copy.
@@ -60,7 +63,7 @@ ByteSet read_following_redirects(CurlEasy& curl, std::string url, TransferWatch&
 }  // namespace
 
 ByteSet http_read_file(const GbkText& link) {
-  const GbkText url = without_fragment(link);
+  const GbkText url = sendable(link);
   if (url.empty() || url_has_user_info(url)) return {};
   CurlEasy curl;
   CurlHeaderList headers;

@@ -15,7 +15,8 @@ inline constexpr const char* http_read_user_agent = "Mozilla/4.0 (compatible; MS
 // Reads a link with an HTTP/1.0 GET ("Accept: */*", no cached copy, redirects
 // followed up to ten, never from https down to http, certificates checked on
 // https, no proxy whatever the environment says) and gives the response body
-// whatever the status. The part of the link from "#" on is left out. An empty
+// whatever the status. The part of the link from "#" on is left out; blanks
+// and control bytes go out escaped (escaped_for_request_target). An empty
 // link, a scheme other than http or https, a link whose authority holds "@",
 // or a failed request gives the empty byte set. Blocks until the body has been
 // read.

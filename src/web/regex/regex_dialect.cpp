@@ -115,9 +115,7 @@ class Translator {
       case u'^':
       case u'$':
         ++at_;
-        out_ += anchor(c);
-        item_.nullable = true;
-        can_repeat_ = false;
+        append_assertion(anchor(c));
         return true;
       case u'.':
         ++at_;
@@ -129,7 +127,8 @@ class Translator {
       case u'\\':
         return escape_term();
       default:
-        return atom_character(c);
+        append_atom(literal_character());
+        return true;
     }
   }
 
@@ -175,17 +174,20 @@ class Translator {
     return c == u'^' ? u"(?<![^\\x{a}\\x{d}])" : u"(?![^\\x{a}\\x{d}])";
   }
 
-  bool atom_character(char16_t c) {
-    ++at_;
-    // A pair of surrogate halves written as they are is one character.
-    if (c >= 0xD800 && c <= 0xDBFF && peek() >= 0xDC00 && peek() <= 0xDFFF) {
-      std::uint32_t pair = 0x10000 + ((c - 0xD800) << 10) + (peek() - 0xDC00);
-      ++at_;
-      append_atom(pair);
-      return true;
-    }
-    append_atom(c);
-    return true;
+  // The character at at_, in a class or out of one; a pair of surrogate
+  // halves written as they are is one character.
+  std::uint32_t literal_character() {
+    const char16_t c = pattern_[at_++];
+    if (c < 0xD800 || c > 0xDBFF || peek() < 0xDC00 || peek() > 0xDFFF) return c;
+    return 0x10000 + ((c - 0xD800) << 10) + (pattern_[at_++] - 0xDC00);
+  }
+
+  // Like any assertion, it matches the empty text, so a repetition past its
+  // minimum takes no iteration of it alone; it cannot be repeated itself.
+  void append_assertion(std::u16string_view written) {
+    out_ += written;
+    item_.nullable = true;
+    can_repeat_ = false;
   }
 
   void append_atom(std::uint32_t c) {
@@ -437,10 +439,12 @@ class Translator {
         append_atom(e.value);
         return true;
       case Escape::Kind::set:
-      case Escape::Kind::assertion:
         out_ += u'\\';
         out_ += static_cast<char16_t>(e.value);
-        can_repeat_ = e.kind == Escape::Kind::set;
+        can_repeat_ = true;
+        return true;
+      case Escape::Kind::assertion:
+        append_assertion(e.value == u'b' ? u"\\b" : u"\\B");
         return true;
       case Escape::Kind::back_reference:
         // In a group of its own: PCRE2 10.42's JIT loses matches where a
@@ -459,8 +463,11 @@ class Translator {
 
   // One class atom at at_ (not "]"): a character or a set.
   std::optional<ClassItem> class_atom() {
-    const char16_t c = pattern_[at_++];
-    if (c != u'\\') return ClassItem{c, c};
+    if (peek() != u'\\') {
+      const std::uint32_t c = literal_character();
+      return ClassItem{c, c};
+    }
+    ++at_;
     if (!more()) return std::nullopt;
     const Escape e = escape(true);
     if (e.kind == Escape::Kind::set) return ClassItem{0, 0, static_cast<char16_t>(e.value)};

@@ -43,11 +43,18 @@
 //                        plain letters)
 //   "(?=" "(?!"          lookaheads, which may be quantified
 // A surrogate half written as an escape matches nothing: no subject holds one.
+// A pair of halves written as they are is one character, in a class as out of
+// one.
 // Rejected: a quantifier with nothing to repeat (at the start, after "(", "|",
 // an assertion or another quantifier, so possessive forms like a++ too),
 // unbalanced parentheses or brackets, "(?" followed by anything else (inline
 // options, named groups, lookbehinds, comments), a backslash at the end, a
-// range whose ends are out of order, and repeat counts above 65535.
+// range whose ends are out of order, and repeat counts above 65535. Refused
+// too, by the engine's bounds on a compiled pattern: more than 10,921 items (a
+// literal longer than 10,921 characters, say; each item takes six units of the
+// compiled code with the budget's callout before it, which has 64 Ki), groups
+// nested deeper than 250, and optional groups nested deeper than 84 (each takes
+// three levels with the group that checks its iterations, see Repetition).
 //
 // Repetition: past its minimum, a repetition never takes an iteration that
 // matches the empty text; it tries the item's other ways first and, when none
@@ -62,6 +69,11 @@
 // attempt's current path when such a callout finds group n empty.
 //
 // Left as the engine has it:
+// - with case ignored, letters beyond ASCII match by Unicode simple case
+//   folding: "\u017F" (long s) matches "s" and the Kelvin sign matches "k",
+//   where edition 3 upper-cases both sides and never lets a character beyond
+//   ASCII match an ASCII one. Doing as edition 3 does would take a case table
+//   of our own in place of the engine's caseless matching;
 // - a quantifier whose minimum is 1 or more, with room past it, over an item
 //   that can match the empty text and holds a group (a capturing group, or a
 //   repeated item checked as above): an empty iteration past the minimum ends

@@ -1,56 +1,40 @@
 #include "web/regex/regex_replacement.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
 
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The result being built, which refuses to grow past replaced_units_limit.
-class BoundedText {
- public:
-  void append(std::u16string_view units) {
-    if (units.size() > replaced_units_limit - text_.size()) {
-      full_ = true;
-      return;
-    }
-    text_ += units;
-  }
-  void append(char16_t unit) { append(std::u16string_view(&unit, 1)); }
-  bool full() const { return full_; }
-  std::u16string take() { return std::move(text_); }
-
- private:
-  std::u16string text_;
-  bool full_ = false;
+// What a "$" form stands for, and how many units of the replacement it takes.
+struct DollarForm {
+  std::u16string_view text;
+  std::size_t taken = 0;
 };
 
-// Appends the expansion of the "$" form that starts at replacement[at] and gives
-// how many units it took; 0 when the dollar sign is a plain character.
-std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16string_view replacement,
-                          std::size_t at, BoundedText& out) {
-  if (at + 1 >= replacement.size()) return 0;
+// The "$" form that starts at replacement[at]; nullopt when the dollar sign
+// is a plain character.
+std::optional<DollarForm> dollar_form(const MatchList& matches, std::size_t match,
+                                      std::u16string_view replacement, std::size_t at) {
+  if (at + 1 >= replacement.size()) return std::nullopt;
   const std::u16string_view subject = matches.subject();
   const std::u16string_view whole = matches.group(match, 0).value_or(std::u16string_view());
   const std::size_t start = matches.first_index(match);
   const char16_t next = replacement[at + 1];
   switch (next) {
     case u'$':
-      out.append(u'$');
-      return 2;
+      return DollarForm{replacement.substr(at + 1, 1), 2};
     case u'&':
-      out.append(whole);
-      return 2;
+      return DollarForm{whole, 2};
     case u'`':
-      out.append(subject.substr(0, start));
-      return 2;
+      return DollarForm{subject.substr(0, start), 2};
     case u'\'':
-      out.append(subject.substr(start + whole.size()));
-      return 2;
+      return DollarForm{subject.substr(start + whole.size()), 2};
     default:
       break;
   }
-  if (!is_digit(next)) return 0;
+  if (!is_digit(next)) return std::nullopt;
   const std::size_t groups = matches.group_count();
   std::size_t number = next - u'0';
   std::size_t taken = 2;
@@ -61,40 +45,90 @@ std::size_t expand_dollar(const MatchList& matches, std::size_t match, std::u16s
       taken = 3;
     }
   }
-  if (number < 1 || number > groups) return 0;
-  out.append(matches.group(match, number).value_or(std::u16string_view()));
-  return taken;
+  if (number < 1 || number > groups) return std::nullopt;
+  return DollarForm{matches.group(match, number).value_or(std::u16string_view()), taken};
 }
 
-void append_expansion(const MatchList& matches, std::size_t match, std::u16string_view replacement,
-                      BoundedText& out) {
-  for (std::size_t at = 0; at < replacement.size() && !out.full();) {
-    std::size_t taken = replacement[at] == u'$' ? expand_dollar(matches, match, replacement, at, out) : 0;
-    if (taken == 0) {
-      out.append(replacement[at]);
-      taken = 1;
+// Hands the expansion of the replacement for one match to the sink, piece by
+// piece: the runs of plain characters and the texts of the "$" forms. False
+// when the sink stops taking pieces.
+template <typename Sink>
+bool expand(const MatchList& matches, std::size_t match, std::u16string_view replacement, Sink& sink) {
+  std::size_t plain_from = 0;
+  for (std::size_t at = 0; at < replacement.size();) {
+    const std::optional<DollarForm> form =
+        replacement[at] == u'$' ? dollar_form(matches, match, replacement, at) : std::nullopt;
+    if (!form) {
+      ++at;
+      continue;
     }
-    at += taken;
+    if (!sink.take(replacement.substr(plain_from, at - plain_from)) || !sink.take(form->text)) return false;
+    at += form->taken;
+    plain_from = at;
   }
+  return sink.take(replacement.substr(plain_from));
 }
+
+// Hands the whole result to the sink: the parts of the subject between the
+// matches and the expansion of each match, the budget read between matches.
+template <typename Sink>
+bool replace_into(const MatchList& matches, std::u16string_view replacement, ExecutionBudget& budget,
+                  Sink& sink) {
+  const std::u16string_view subject = matches.subject();
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < matches.count(); ++i) {
+    if (budget.exhausted()) return false;
+    const std::size_t start = matches.first_index(i);
+    const std::size_t length = matches.group(i, 0).value_or(std::u16string_view()).size();
+    if (start < copied) continue;  // matches never overlap; the guard keeps a part from being copied twice
+    if (!sink.take(subject.substr(copied, start - copied)) || !expand(matches, i, replacement, sink))
+      return false;
+    copied = start + length;
+  }
+  return sink.take(subject.substr(copied));
+}
+
+// Counts the units of the result, and stops past replaced_units_limit.
+class ResultSize {
+ public:
+  bool take(std::u16string_view piece) {
+    units_ += piece.size();
+    return units_ <= replaced_units_limit;
+  }
+  std::size_t units() const { return units_; }
+
+ private:
+  std::size_t units_ = 0;
+};
+
+// Writes the result into storage of its final size, so that nothing is copied
+// twice; a long piece goes in slices, the budget read between them.
+class ResultText {
+ public:
+  ResultText(std::size_t units, ExecutionBudget& budget) : budget_(budget) { text_.reserve(units); }
+
+  bool take(std::u16string_view piece) {
+    for (; piece.size() > replaced_slice_units; piece.remove_prefix(replaced_slice_units)) {
+      text_ += piece.substr(0, replaced_slice_units);
+      if (budget_.exhausted()) return false;
+    }
+    text_ += piece;
+    return true;
+  }
+  std::u16string take_text() { return std::move(text_); }
+
+ private:
+  ExecutionBudget& budget_;
+  std::u16string text_;
+};
 
 }  // namespace
 
 std::optional<std::u16string> replace_matches(const MatchList& matches, std::u16string_view replacement,
                                               ExecutionBudget budget) {
-  const std::u16string_view subject = matches.subject();
-  BoundedText out;
-  std::size_t copied = 0;
-  for (std::size_t i = 0; i < matches.count(); ++i) {
-    if (out.full() || budget.exhausted()) return std::nullopt;
-    const std::size_t start = matches.first_index(i);
-    const std::size_t length = matches.group(i, 0).value_or(std::u16string_view()).size();
-    if (start < copied) continue;  // matches never overlap; the guard keeps a part from being copied twice
-    out.append(subject.substr(copied, start - copied));
-    append_expansion(matches, i, replacement, out);
-    copied = start + length;
-  }
-  out.append(subject.substr(copied));
-  if (out.full()) return std::nullopt;
-  return out.take();
+  ResultSize size;
+  if (!replace_into(matches, replacement, budget, size)) return std::nullopt;
+  ResultText text(size.units(), budget);
+  if (!replace_into(matches, replacement, budget, text)) return std::nullopt;
+  return text.take_text();
 }

@@ -37,8 +37,13 @@ TEST(HostilePeer, MegabyteHeadIsRefusedLikeNoAnswer) {
 
 // A server that sends its body as fast as it can and never ends it: each client
 // stops at the body bound, the WinHTTP one processing what it read as a read that
-// broke off. (A few hundred megabytes for each client for a moment.)
+// broke off. (A few hundred megabytes for each client for a moment.) The
+// whole-request limit is set out of reach and the WinHTTP client keeps its
+// default time-out, so that the bound decides, not how fast a machine reads
+// the three bodies side by side: a minute of the two the limit allows, under
+// the sanitizers here.
 TEST(HostilePeer, EndlessBodyStopsAtTheBound) {
+  const ShortenedTimeLimits limits(std::chrono::hours(1), {});
   Response endless = ok(std::string(std::size_t{1} << 20, 'x'));
   endless.framing = BodyFraming::close_delimited;
   endless.endless_body = true;
@@ -47,7 +52,7 @@ TEST(HostilePeer, EndlessBodyStopsAtTheBound) {
   const auto near_the_bound = [](std::size_t size) {
     return size <= max_response_body_bytes && size > max_response_body_bytes - (std::size_t{1} << 20);
   };
-  const ClientAnswers answers(server.url("/"));
+  const ClientAnswers answers(server.url("/"), 0);
   EXPECT_PRED1(near_the_bound, answers.winhttp_text.size());
   EXPECT_EQ(answers.winhttp.status_text, "200 OK");
   EXPECT_PRED1(near_the_bound, answers.winhttp.body_bytes.size());

@@ -20,6 +20,26 @@ TEST(HttpReadFile, SendsTheOldBrowsersRequestAndGivesTheBody) {
   EXPECT_EQ(request.header_count("Accept"), 1u);
 }
 
+// A link from a picture-link cell may hold blanks; they and control bytes go
+// out escaped, as the other two clients send them.
+TEST(HttpReadFile, BlanksAndControlBytesGoOutEscaped) {
+  LoopbackServer server(always(Response::text("HTTP/1.1 200 OK", "icon")));
+  const struct {
+    std::string path;
+    std::string target;
+  } cases[] = {
+      {"/item/my pic.png", "/item/my%20pic.png"},
+      {"/a b.png?c d#e f", "/a%20b.png?c%20d"},
+      {"/a\tb\r\n.png", "/a%09b%0D%0A.png"},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(http_read_file(server.url(c.path)), to_byte_set("icon")) << c.target;
+    ASSERT_TRUE(server.wait_for_requests(++sent));
+    EXPECT_EQ(server.requests().back().target, c.target);
+  }
+}
+
 TEST(HttpReadFile, GivesTheBodyWhateverTheStatus) {
   LoopbackServer server(always(Response::text("HTTP/1.1 404 Not Found", "<html>missing</html>")));
   EXPECT_EQ(http_read_file(server.url("/nothing.png")), to_byte_set("<html>missing</html>"));
@@ -28,9 +48,12 @@ TEST(HttpReadFile, GivesTheBodyWhateverTheStatus) {
 TEST(HttpReadFile, FollowsRedirects) {
   LoopbackServer server([](const RecordedRequest& request) {
     if (request.target == "/old") return Response::redirect("HTTP/1.1 302 Found", "/new");
+    if (request.target == "/blank") return Response::redirect("HTTP/1.1 302 Found", "/my pic.png");
     return Response::text("HTTP/1.1 200 OK", "moved here");
   });
   EXPECT_EQ(http_read_file(server.url("/old")), to_byte_set("moved here"));
+  EXPECT_EQ(http_read_file(server.url("/blank")), to_byte_set("moved here"));
+  EXPECT_EQ(server.requests().back().target, "/my%20pic.png");
 }
 
 TEST(HttpReadFile, FailuresGiveNoBytes) {

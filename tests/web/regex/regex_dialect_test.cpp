@@ -190,6 +190,11 @@ TEST(RegexDialect, CharacterClasses) {
       {u"\\d+\\D", u"\uFF11 12a", none, u"12a@2"},
       {u"[\\d\\s]+", u"a1 2b", none, u"1 2@1"},
       {u"[^\\d\\s]+", u"1 ab 2", none, u"ab@2"},
+      // A surrogate pair written as it is is one character, as outside a class.
+      {u"[\U0001F600]", u"a\U0001F600", none, u"\U0001F600@1"},
+      {u"[^\U0001F600]", u"\U0001F600a", none, u"a@2"},
+      {u"[a\U0001F600]+", u"\U0001F600a\U0001F601", none, u"\U0001F600a@0"},
+      {u"[\U0001F600-\U0001F602]", u"a\U0001F601", none, u"\U0001F601@1"},
   };
   check_rows(rows);
 }
@@ -199,6 +204,12 @@ TEST(RegexDialect, WordBoundaries) {
       {u"\\bfoo\\b", u"foo foobar afoo foo", none, u"foo@0 foo@16"},
       {u"\\Boo\\B", u"foo food", none, u"oo@5"},
       {u"\\b", u"ab \u4E2D", none, u"@0 @2"},  // a Chinese character is no word character
+      // Like "^" and "$", a boundary matches the empty text: a repetition past
+      // its minimum takes no iteration of it alone.
+      {u"(?:\\b|a)*", u"ab", none, u"a@0 @1 @2", u"[$&]", u"[a][]b[]"},
+      {u"a(\\B)?", u"babbaab", none, u"a@1[-] a@4[-] a@5[-]"},
+      {u"a(\\b)?", u"a a", none, u"a@0[-] a@2[-]"},
+      {u"(?:$|a)*", u"ab", none, u"a@0 @1 @2"},
   };
   check_rows(rows);
 }
@@ -280,8 +291,38 @@ TEST(RegexDialect, CaseBeyondAscii) {
       {u"\uFF41", u"\uFF21", none, u"\uFF21@0"},  // full-width letters
       {u"\u00E9", u"\u00C9", none, u"\u00C9@0"},
       {u"\\w", u"\u0414", none, u""},
+      // Unicode simple folding, where edition 3 upper-cases and keeps a
+      // character beyond ASCII from matching an ASCII one.
+      {u"s", u"\u017F", none, u"\u017F@0"},
+      {u"[k]", u"\u212A", none, u"\u212A@0"},
   };
   check_rows(rows);
+}
+
+// The engine's bounds on a compiled pattern: each pattern item takes a few
+// units of its code (a literal character takes six, with the time budget's
+// check before it), and groups nest at most 250 deep, a checked repetition
+// taking three levels.
+TEST(RegexDialect, PatternSizeLimits) {
+  const auto nested = [](std::size_t depth, std::u16string_view close) {
+    std::u16string pattern(depth, u'(');
+    pattern += u'a';
+    for (std::size_t i = 0; i < depth; ++i) pattern += close;
+    return pattern;
+  };
+  const struct {
+    const char* name;
+    std::u16string pattern;
+    bool accepted;
+  } cases[] = {
+      {"longest literal", std::u16string(10921, u'a'), true},
+      {"literal too long", std::u16string(10922, u'a'), false},
+      {"deepest groups", nested(250, u")"), true},
+      {"groups too deep", nested(251, u")"), false},
+      {"deepest optional groups", nested(84, u")?"), true},
+      {"optional groups too deep", nested(85, u")?"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompiledRegex(c.pattern, {}).valid(), c.accepted) << c.name;
 }
 
 TEST(RegexDialect, GlobalAndCase) {

@@ -216,11 +216,13 @@ TEST(RegexObject, ReplaceForms) {
 
 // Nothing a subject or a pattern holds may end the program: a replacement
 // whose result would outgrow its bound gives the empty text of a failed call.
+// Past 8,190 units of subject "$`" at every empty match outgrows it; a few
+// thousand more keep the execution a small part of its time budget.
 TEST(RegexObject, ReplaceBeyondItsBoundGivesTheEmptyText) {
   RegexObject regex;
-  ASSERT_TRUE(regex.regex_execute("", std::string(100'000, 'a')));
+  ASSERT_TRUE(regex.regex_execute("", std::string(10'000, 'a')));
   EXPECT_EQ(regex.regex_replace(GbkText("$`")), "");
-  EXPECT_EQ(regex.regex_match_count(), 100'001);  // the execution itself stays as it was
+  EXPECT_EQ(regex.regex_match_count(), 10'001);  // the execution itself stays as it was
   ASSERT_TRUE(regex.regex_execute("", "abc"));
   EXPECT_EQ(regex.regex_replace(GbkText("$`")), "aababcabc");
 }
@@ -264,8 +266,10 @@ TEST(RegexObject, CopySharesTheLastExecution) {
 }
 
 TEST(RegexObject, RunawayPatternFailsInsteadOfHanging) {
-  std::string runs;  // each start position costs the engine tens of thousands of steps
-  while (runs.size() < 40'000) runs += std::string(16, 'a') + "x";
+  // Each start position costs the engine tens of thousands of steps: some
+  // hundred seconds of work in all, so that the budget ends it on any machine.
+  std::string runs;
+  while (runs.size() < 400'000) runs += std::string(16, 'a') + "x";
   struct Case {
     const char* pattern;
     std::string subject;
