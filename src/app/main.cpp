@@ -3,11 +3,13 @@
 
 #include "app/display_check.h"
 #include "app/program_entry.h"
+#include "platform/runtime/home_folder.h"
 #include "platform/ui/font_system_warmup.h"
 #include "platform/ui/window_layer.h"
 #include "web/http/curl_library.h"
 
 int main(int argc, char** argv) {
+  fill_in_home_folder();  // before the warm-up's thread reads the environment
   start_font_system_warmup();
   DisplayCheck display;
   if (!display.reachable()) {

@@ -5,9 +5,11 @@
 #include <QStandardPaths>
 #include <cstdint>
 #include <span>
+#include <system_error>
 
 #include "platform/runtime/code_page.h"
 #include "platform/runtime/ensure_directory_exists.h"
+#include "platform/runtime/home_folder.h"
 #include "platform/runtime/write_file.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/native_path.h"
@@ -18,6 +20,11 @@ GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp) {
 }
 
 std::filesystem::path desktop_folder() {
+  // Without a home Qt takes the file system's root, and it would make a
+  // missing home whole: a desktop there is one no user looks at.
+  const std::filesystem::path home = home_folder();
+  std::error_code error;
+  if (home.empty() || !std::filesystem::is_directory(home, error)) return {};
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (folder.isEmpty()) return {};
   std::filesystem::path native = native_path(folder);

@@ -20,7 +20,8 @@ inline constexpr int desktop_jpeg_quality = 95;
 // caption, "_", the 13-digit stamp and ".jpg".
 GbkText desktop_picture_name(const GbkText& caption, const GbkText& stamp);
 
-// The user's desktop folder (XDG's), made when missing; empty when it cannot be.
+// The user's desktop folder (XDG's), made when missing; empty when it cannot
+// be, or when the home folder is not set or does not exist.
 std::filesystem::path desktop_folder();
 
 // Writes the picture as JPEG data under the name into the folder, replacing a

@@ -9,9 +9,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "compose_fixture.h"
 #include "platform/ui/bmp_bytes.h"
+#include "support/environment_variable.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -89,17 +92,35 @@ TEST_F(PictureOutput, FailuresAreNamedAndLeaveNoFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a_file")});
 }
 
-TEST_F(PictureOutput, DesktopFolderIsMadeWhenMissing) {
-  const QByteArray old_home = qgetenv("HOME");
-  const QByteArray old_desktop = qgetenv("XDG_CONFIG_HOME");
-  const QString home = folder.filePath(QStringLiteral("home😀Ω"));
-  qputenv("HOME", home.toUtf8());
-  qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
-  const std::filesystem::path desktop = desktop_folder();
-  qputenv("HOME", old_home);
-  qputenv("XDG_CONFIG_HOME", old_desktop);
-  EXPECT_EQ(desktop, native(home + QStringLiteral("/Desktop")));
-  EXPECT_TRUE(std::filesystem::is_directory(desktop));
+// The desktop lies in the home folder; what is missing below the home is made.
+// No home, or one that is missing or a file, is no desktop: a desktop made
+// there (at the file system's root, or a whole made-up chain) would be one no
+// user looks at.
+TEST_F(PictureOutput, DesktopFolderIsMadeInTheHomeFolderOnly) {
+  const std::string home = folder.filePath(QStringLiteral("home😀Ω")).toStdString();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home)));
+  const std::string a_file = folder.filePath("a_file").toStdString();
+  QFile(QString::fromStdString(a_file)).open(QIODevice::WriteOnly);
+  const std::string missing = folder.filePath("no/such/home").toStdString();
+  const EnvironmentVariable config("XDG_CONFIG_HOME", folder.filePath("config").toStdString());
+  const struct {
+    const char* name;
+    std::optional<std::string> home;
+    std::filesystem::path expected;
+  } cases[] = {
+      {"home without a desktop", home, std::filesystem::path(home) / "Desktop"},
+      {"home missing", missing, {}},
+      {"home is a file", a_file, {}},
+      {"home empty", "", {}},
+      {"home unset", std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    const EnvironmentVariable home_variable("HOME", c.home);
+    const std::filesystem::path desktop = desktop_folder();
+    EXPECT_EQ(desktop, c.expected) << c.name;
+    if (!desktop.empty()) EXPECT_TRUE(std::filesystem::is_directory(desktop)) << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(PictureOutput, CopyPutsTheFullSizePictureOnTheClipboard) {

@@ -20,13 +20,15 @@ sleep 0.5
 screenshot "$work/dialog.png"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 # An empty place of the file list, right of the side bar and below the two entries.
+windows=$(program_windows)
 xdotool mousemove --sync $((X + WIDTH * 2 / 3)) $((Y + HEIGHT / 2)) click 3
-sleep 0.5
+menu_shown() { [ "$(program_windows)" -gt "$windows" ]; }
+wait_until "the file list's context menu" menu_shown
 screenshot "$work/context_menu.png"
 xdotool key Up Return
-sleep 0.5
+# The command makes the folder, then opens its name for editing.
+wait_until "the new folder" test -d "$run/新建文件夹"
 xdotool key Escape # keeps the new folder's name
-sleep 0.3
 xdotool key Escape
 dialog_closes "Escape"
 

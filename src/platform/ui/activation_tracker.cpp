@@ -26,12 +26,14 @@ bool take_requested(const Window& window) {
 
 }  // namespace
 
-void note_layer_activation(Window& window, bool platform_pending) {
+bool take_layer_activation(Window& window, bool platform_pending) {
+  if (held_active(window)) return false;
   state().active = &window;
   if (platform_pending &&
       std::find(state().requested.begin(), state().requested.end(), &window) == state().requested.end()) {
     state().requested.push_back(&window);
   }
+  return true;
 }
 
 bool take_platform_activation(Window& window) {
@@ -41,11 +43,12 @@ bool take_platform_activation(Window& window) {
   return true;
 }
 
-void note_platform_deactivation(Window& window) {
+void note_platform_deactivation(Window& window, bool refocused) {
+  if (refocused) return;
   take_requested(window);
   if (state().active == &window) state().active = nullptr;
 }
 
 bool held_active(const Window& window) { return state().active == &window; }
 
-void forget_window_activation(Window& window) { note_platform_deactivation(window); }
+void forget_window_activation(Window& window) { note_platform_deactivation(window, false); }

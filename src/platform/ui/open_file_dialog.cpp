@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/runtime/code_page.h"
+#include "platform/ui/localised_file_columns.h"
 #include "platform/ui/native_path.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool open_file_dialog(OptionalArg<QWidget*> owner, std::uint32_t flags, const Gb
   result_path.clear();
   QFileDialog dialog(owner.value_or(nullptr), qt_text(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new LocalisedFileColumns(&dialog));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((flags & open_file_file_must_exist) != 0 ? QFileDialog::ExistingFile
                                                               : QFileDialog::AnyFile);

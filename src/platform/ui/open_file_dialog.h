@@ -9,7 +9,8 @@
 #include "platform/runtime/optional_arg.h"
 
 // The system's open-file dialog: the platform's own dialog widget (never a
-// desktop's native one), modal, kept over its owner.
+// desktop's native one), modal, kept over its owner; its file list writes
+// sizes, types and dates in the program's locale.
 
 // Dialog flags, as the callers give them.
 inline constexpr std::uint32_t open_file_hide_read_only = 0x4;  // no read-only box; ours never has one

@@ -17,5 +17,9 @@ bool use_standard_dialog_texts_from(const QString& folder) {
 }
 
 void use_chinese_standard_dialog_texts() {
+  // Names of file types come from the shared MIME database in the default
+  // locale's language. Nothing of the program's own goes through QLocale, and
+  // the C library's locale, which its stamps and numbers follow, stays as it is.
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   use_standard_dialog_texts_from(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

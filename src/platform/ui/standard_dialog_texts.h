@@ -9,5 +9,6 @@
 // Loads the translation from folder and installs it; false when it is not there.
 bool use_standard_dialog_texts_from(const QString& folder);
 
-// The same from the folder of Qt's installed translations.
+// The same from the folder of Qt's installed translations, with Chinese as
+// Qt's default locale, in which the dialog's file list names file types.
 void use_chinese_standard_dialog_texts();

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/activation_tracker.h"
+#include "platform/ui/platform_focus.h"
 #include "platform/ui/screen_size.h"
 
 namespace {
@@ -99,7 +100,7 @@ bool Window::event(QEvent* event) {
   // A window that takes no input is no activation to tell, whatever a platform makes of its show.
   if (event->type() == QEvent::WindowActivate && definition_.takes_input && take_platform_activation(*this))
     raise_window_event(*this, "got_focus", handlers.got_focus);
-  if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this);
+  if (event->type() == QEvent::WindowDeactivate) note_platform_deactivation(*this, has_platform_focus(*this));
   return QWidget::event(event);
 }
 

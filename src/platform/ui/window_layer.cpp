@@ -271,11 +271,8 @@ void activate_window(Window& window) {
   window.raise();
   const bool platform_pending = !window.isActiveWindow();
   window.activateWindow();
-  // The platform reports some returns itself, before the layer comes to them:
-  // a window manager hands the focus back as a modal window closes.
-  if (held_active(window)) return;
-  note_layer_activation(window, platform_pending);
-  raise_window_event(window, "got_focus", window.handlers.got_focus);
+  if (take_layer_activation(window, platform_pending))
+    raise_window_event(window, "got_focus", window.handlers.got_focus);
 }
 
 void destroy_window(Window& window, bool at_once) {

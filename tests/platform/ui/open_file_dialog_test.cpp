@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "platform/runtime/code_page.h"
 #include "platform/ui/file_dialog_answer.h"
@@ -145,6 +150,26 @@ QStringList dialog_texts(QFileDialog& dialog) {
   return texts;
 }
 
+// The file list's rows by name: "size|type|date" as shown, once the list
+// holds rows rows (the dialog reads the folder on a thread of its own).
+std::map<std::string, std::string> file_list(QFileDialog& dialog, int rows) {
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (list == nullptr) return {};
+  const QAbstractItemModel& model = *list->model();
+  const QDeadlineTimer deadline(10'000);
+  while (model.rowCount(list->rootIndex()) < rows && !deadline.hasExpired())
+    QCoreApplication::processEvents();
+  std::map<std::string, std::string> shown;
+  for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+    const QModelIndex name = model.index(row, 0, list->rootIndex());
+    QStringList columns;
+    for (int column = 1; column < model.columnCount(list->rootIndex()); ++column)
+      columns << name.siblingAtColumn(column).data().toString();
+    shown[name.data().toString().toStdString()] = columns.join(QLatin1Char('|')).toStdString();
+  }
+  return shown;
+}
+
 }  // namespace
 
 // Qt's standard dialog speaks the program's language once its translation is
@@ -165,4 +190,25 @@ TEST_F(OpenFileDialog, ItsLabelsAndButtonsAreChineseWhereQtsTranslationIsInstall
     EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english << " in " << joined.toStdString();
   }
   EXPECT_TRUE(joined.contains(QStringLiteral("取消"))) << joined.toStdString();
+}
+
+// The file list too: sizes, types and dates in Chinese, whatever the C
+// library's locale (C here, in which Qt's list writes English).
+TEST_F(OpenFileDialog, ItsFileListIsChineseThroughout) {
+  use_chinese_standard_dialog_texts();
+  make_file(QStringLiteral("sub/x.txt"));
+  const QString text_file = make_file(QStringLiteral("notes.txt"));
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  const auto date_of = [&](const QString& path) {
+    return chinese.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat).toStdString();
+  };
+  std::map<std::string, std::string> shown;
+  std::filesystem::path path;
+  run([&](QFileDialog& dialog) { shown = file_list(dialog, 2), dialog.reject(); }, path, {}, {},
+      utf8_to_gbk(folder.path().toStdString()));
+  const std::map<std::string, std::string> expected = {
+      {"sub", "|文件夹|" + date_of(folder.filePath("sub"))},
+      {"notes.txt", "0 字节|纯文本文档|" + date_of(text_file)},
+  };
+  EXPECT_EQ(shown, expected);
 }
