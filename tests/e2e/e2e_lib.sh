@@ -107,18 +107,6 @@ wait_for_pixel_change() {
 }
 shot_pixel_differs() { ! shot_pixel_is "$@"; }
 
-# wait_until <what> <command>...: runs the command every 0.1 s until it
-# succeeds; ends the script when it has not within 10 s.
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what: not within 10 s"
-}
-
 # program_windows: how many windows of the program are visible.
 program_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 

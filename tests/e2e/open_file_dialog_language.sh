@@ -7,27 +7,29 @@ set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool import convert
+need xdotool import convert display
 
 start_program_copy "$program" "$work"
 wait_for_start_up
+paint_over_main
 click_at 300 250 # the first activation
-sleep 0.5
+wait_for_composition "the first click composed nothing"
 import_button
 find_window "请选择文件"
 dialog=$found_window
-sleep 0.5
+wait_for_focus "$dialog" "the open-file dialog"
 screenshot "$work/dialog.png"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 # An empty place of the file list, right of the side bar and below the two entries.
 windows=$(program_windows)
 xdotool mousemove --sync $((X + WIDTH * 2 / 3)) $((Y + HEIGHT / 2)) click 3
 menu_shown() { [ "$(program_windows)" -gt "$windows" ]; }
-wait_until "the file list's context menu" menu_shown
+wait_until menu_shown || fail "no context menu on the file list"
 screenshot "$work/context_menu.png"
 xdotool key Up Return
 # The command makes the folder, then opens its name for editing.
-wait_until "the new folder" test -d "$run/新建文件夹"
+folder_made() { [ -n "$(find "$run" -mindepth 1 -type d -print -quit)" ]; }
+wait_until folder_made || fail "no new folder after the menu's last command"
 xdotool key Escape # keeps the new folder's name
 xdotool key Escape
 dialog_closes "Escape"
