@@ -119,8 +119,9 @@ void run_modal_loop(Window& window, const QPointer<Window>& previous) {
 }
 
 // A modal window stands over the window it blocks, the one active before it:
-// a window manager stacks a transient above its parent, and Wayland, where no
-// client places its own window, places a transient relative to its parent.
+// window managers and Wayland compositors keep a transient above its parent,
+// and a compositor, where no client places its own window, may place it by
+// its parent (weston does not).
 void block_others(Window& window, const Window* blocked) {
   window.setWindowModality(Qt::ApplicationModal);
   if (blocked == nullptr) return;

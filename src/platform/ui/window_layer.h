@@ -27,8 +27,8 @@ void start_window_layer();
 // once, then - for a visible definition - shown and, when it takes input,
 // activated, which raises got_focus. Each step after
 // created runs only if the window still exists. A modal load blocks input to
-// every other window, stands the window over the one active before it (its
-// transient, placed relative to it where the platform places windows) and
+// every other window, makes the window a transient of the one active before
+// it (kept above it, and placed by it where a Wayland compositor does so) and
 // returns only after the window has been destroyed.
 // Gives the window while it still exists after the load, else nullptr.
 Window* load_window_owned(std::unique_ptr<Window> window, Window* parent = nullptr, bool modal = false);

@@ -191,8 +191,8 @@ TEST_F(WindowLayer, ThePlatformsLateActivationsDoNotRaiseGotFocusTwice) {
   ASSERT_NE(second, nullptr);
 }
 
-// The box is a transient of the window it blocks: where the platform places
-// windows (Wayland), a box without a parent would stand anywhere.
+// The box is a transient of the window it blocks, which window managers and
+// Wayland compositors keep it above and may place it by.
 TEST_F(WindowLayer, AModalLoadStandsOverThePreviousWindowReturnsOnceDestroyedAndReactivatesIt) {
   std::vector<std::string> main_log;
   auto* main = load(std::make_unique<RecordingWindow>(main_log));
