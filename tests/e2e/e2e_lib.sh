@@ -217,6 +217,22 @@ close_message() {
   fail "the message box stayed open after its button"
 }
 
+# pixels_changed_outside <png> <png> <left,top,width,height>...: how many
+# pixels differ between the screenshots outside those areas and the screen's
+# top 32 rows (weston's panel: its clock, the mouse pointer parked there).
+pixels_changed_outside() {
+  local first=$1 second=$2 area x y width height draws=()
+  shift 2
+  for area in "$@"; do
+    IFS=, read -r x y width height <<<"$area"
+    draws+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
+  done
+  draws+=(-draw "rectangle 0,0 100000,31")
+  convert "$first" -fill black "${draws[@]}" "$work/first_outside.png"
+  convert "$second" -fill black "${draws[@]}" "$work/second_outside.png"
+  compare -metric AE "$work/first_outside.png" "$work/second_outside.png" null: 2>&1
+}
+
 # clipboard_picture <png>: the clipboard's picture as another program pastes it.
 clipboard_picture() {
   if on_wayland; then

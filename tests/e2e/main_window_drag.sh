@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The main window, which has no caption bar, is dragged by its white
-# background and by its preview: each drag moves it as far as the mouse went,
-# whoever moves it (the program on a bare X server, a window manager, a
-# Wayland compositor); its exit button, where the window now stands, still
-# ends the program.
+# The main window, the only one in sight, has no caption bar and is dragged
+# by its white background and by its preview: each drag moves it as far as
+# the mouse went, whoever moves it (the program on a bare X server, a window
+# manager, a Wayland compositor); its exit button, where the window now
+# stands, still ends the program.
 set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool import convert python3
+need xdotool import convert compare python3
 
 # drag_by <x> <y> <right> <down>: a press at window coordinates, the mouse
 # moved in 20 steps, and the release.
@@ -34,11 +34,19 @@ moved_to() {
   fail "after $3 the main window stands at ${place:-no place seen}, not $1,$2"
 }
 
-start_program "$program" "$work"
+rm -rf "$work" && mkdir -p "$work"
+xdotool mousemove --sync 683 0 # on weston, where its pointer is left out of the comparison
+screenshot "$work/desktop.png"
+start_program "$program" "$work/session"
 find_main_window
 wait_for_start_up
 start_x=$window_x
 start_y=$window_y
+# The templates and the start-up window, which no one is to see, show nowhere.
+xdotool mousemove --sync 683 0
+screenshot "$work/started.png"
+changed=$(pixels_changed_outside "$work/desktop.png" "$work/started.png" "$window_x,$window_y,900,550")
+[ "$changed" = 0 ] || fail "$changed pixels outside the main window changed at start"
 # Right and down, unless the window would leave the screen (a Wayland
 # compositor places it where it likes): the whole outline stays in view.
 eval "$(xdotool getdisplaygeometry --shell)"

@@ -98,14 +98,6 @@ poll() {
   return 1
 }
 
-# outside_windows <png> <into png> <box left> <box top>: the screenshot with
-# the main window's area, the box's and weston's panel (its clock, the mouse
-# pointer parked there) blanked out.
-outside_windows() {
-  convert "$1" -fill black -draw "rectangle $main_x,$main_y $((main_x + 899)),$((main_y + 549))" \
-    -draw "rectangle $3,$4 $(($3 + 399)),$(($4 + 119))" -draw "rectangle 0,0 10000,31" "$2"
-}
-
 # check_wayland_box <left> <top> <shot name>: the open box at that place (found
 # on the screen, since no window ids are to be had), whole and in front of the
 # main window, and nothing else has changed: no shadow or other window of it
@@ -114,9 +106,7 @@ check_wayland_box() {
   local left=$1 top=$2 shot="$work/$3.png" changed
   poll wayland_box_at "$left" "$top" || fail "$3: the box stands at $message_box_x,$message_box_y, not $left,$top"
   cp "$work/now.png" "$shot"
-  outside_windows "$work/before.png" "$work/before_outside.png" "$left" "$top"
-  outside_windows "$shot" "$work/$3_outside.png" "$left" "$top"
-  changed=$(compare -metric AE "$work/before_outside.png" "$work/$3_outside.png" null: 2>&1)
+  changed=$(pixels_changed_outside "$work/before.png" "$shot" "$main_x,$main_y,900,550" "$left,$top,400,120")
   [ "$changed" = 0 ] || fail "$3: $changed pixels outside the main window and the box changed"
   expect_pixel "$shot" $((left + 5)) $((top + 5)) "255,255,255"
 }

@@ -96,8 +96,12 @@ if [ "$desktop" = weston ]; then
   # Its own runtime folder and socket name, so that no other session is reached.
   export E2E_WAYLAND_RUNTIME="$state/runtime" E2E_WAYLAND_DISPLAY="page-mockup-e2e"
   mkdir -m 0700 "$E2E_WAYLAND_RUNTIME"
+  # No animations: a screenshot shows the desktop settled, not fading in.
+  printf '[shell]\nstartup-animation=none\nanimation=none\nclose-animation=none\nfocus-animation=none\n' \
+    >"$state/weston.ini"
   # --idle-time=0: never the lock screen, however long a script waits.
-  XDG_RUNTIME_DIR="$E2E_WAYLAND_RUNTIME" weston --backend=x11-backend.so --use-pixman --idle-time=0 \
+  XDG_RUNTIME_DIR="$E2E_WAYLAND_RUNTIME" weston --config="$state/weston.ini" --backend=x11-backend.so \
+    --use-pixman --idle-time=0 \
     --socket="$E2E_WAYLAND_DISPLAY" --width="${screen%x*}" --height="${screen#*x}" >"$state/weston.log" 2>&1 &
   started+=($!)
   # Its start-up, nested in a busy machine, takes a while.
