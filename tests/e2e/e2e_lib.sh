@@ -170,6 +170,14 @@ message_button_blue="60,150,255"
 # A failure message (style 1) has a dark red button instead.
 message_button_red="110,0,0"
 
+# park_pointer: the mouse out of the way, in the middle of the screen's top
+# edge: weston's panel shows nothing for it there, and pixels_changed_outside
+# leaves it out. (xdotool's --sync waits long for a move to where it is.)
+park_pointer() {
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "683,0" ] || xdotool mousemove --sync 683 0
+}
+
 # message_box_shown [button colour]: screenshots into $work/now.png and tells
 # whether a message box shows its button (blue unless given) anywhere, at least
 # 400 pixels wide; sets message_box_x and message_box_y to the box's place,
@@ -190,9 +198,7 @@ message_box_shown() {
 # it likes: it is looked for on the whole screen (message_box_shown).
 wait_for_message() {
   if on_wayland; then
-    # Out of the way: the mouse over the button would show its hot colour. The
-    # middle of weston's panel shows nothing for it.
-    xdotool mousemove --sync 683 0
+    park_pointer # the mouse over the button would show its hot colour
     local deadline=$((SECONDS + 15))
     while [ "$SECONDS" -lt "$deadline" ]; do
       message_box_shown "${2:-}" && return 0

@@ -35,7 +35,7 @@ moved_to() {
 }
 
 rm -rf "$work" && mkdir -p "$work"
-xdotool mousemove --sync 683 0 # on weston, where its pointer is left out of the comparison
+park_pointer
 screenshot "$work/desktop.png"
 start_program "$program" "$work/session"
 find_main_window
@@ -43,7 +43,7 @@ wait_for_start_up
 start_x=$window_x
 start_y=$window_y
 # The templates and the start-up window, which no one is to see, show nowhere.
-xdotool mousemove --sync 683 0
+park_pointer
 screenshot "$work/started.png"
 changed=$(pixels_changed_outside "$work/desktop.png" "$work/started.png" "$window_x,$window_y,900,550")
 [ "$changed" = 0 ] || fail "$changed pixels outside the main window changed at start"
