@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils imagemagick openbox xcompmgr openssl curl python3
+  qt6-wayland weston wl-clipboard
 )
 
 missing=()

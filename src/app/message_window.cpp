@@ -76,11 +76,11 @@ MessageWindow::MessageWindow() : Window(message_window_definition()) {
   message_confirm_button->handlers.clicked = [this] { message_window_confirm_button_clicked(*this); };
 }
 
-void message_window_created(MessageWindow& window, bool desktop_blends) {
+void message_window_created(MessageWindow& window, bool with_shadow) {
   const ProgramGlobals& globals = program_globals();
   const int width = globals.message_width;
   const int height = globals.message_height;
-  if (desktop_blends) {
+  if (with_shadow) {
     window.frame_window = load_window(std::make_unique<MessageFrameWindow>(), &window);
   }
   window.message_confirm_button->set_caption(globals.message_button_caption);

@@ -7,6 +7,7 @@
 #include "platform/runtime/optional_arg.h"
 #include "platform/ui/translucency.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_placement.h"
 
 // The one way the program tells the user something: a small borderless box
 // with one line of text and one button, coloured by a style, ringed by a soft
@@ -45,10 +46,11 @@ WindowDefinition message_window_definition();
 WindowDefinition message_frame_window_definition();
 
 // Lays the box out from the message globals, centres it, colours it and puts
-// the shadow round it when the desktop can blend the shadow's soft edge (a
-// desktop without a compositor would show it as a black band).
-void message_window_created(MessageWindow& window,
-                            bool desktop_blends = desktop_blends_translucent_windows());
+// the shadow round it when the desktop can show it there: it blends the
+// shadow's soft edge (without a compositor that is a black band) and lets the
+// program place the shadow's window (Wayland would put it anywhere).
+void message_window_created(MessageWindow& window, bool with_shadow = desktop_blends_translucent_windows() &&
+                                                                      program_places_windows());
 // Keeps the shadow round the box.
 void message_window_position_changed(MessageWindow& window);
 // Closes the box, and the shadow with it, once the click has been handled.

@@ -40,7 +40,6 @@ backup_folders=$(find "$work" -type d -name 备份)
 # 服务开通, then its 导入 of the account page's file through the dialog "请选择文件".
 tab_at 30
 import_file "$account_file"
-sleep 0.5
 screenshot "$work/imported.png"
 
 # The service grid now holds the account page's rows: a backup of it says so.

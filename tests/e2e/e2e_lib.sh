@@ -27,14 +27,57 @@ need() {
   done
 }
 
+# Whether the script runs on a Wayland session (own_display.sh's weston): the
+# program shows itself on weston alone, whose output is one window on the X
+# server; xdotool drives weston through it, and no window ids are to be had.
+on_wayland() { [ -n "${E2E_WAYLAND_DISPLAY:-}" ]; }
+
 # start_program <program> <work dir>: a fresh HOME, the program in the background.
 start_program() {
   local program=$1 work=$2
   rm -rf "$work" && mkdir -p "$work/home/Desktop"
-  # The program shows itself on the X display, whatever the tests' own platform.
+  # The program shows itself on the test's own display, whatever the tests' own platform.
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  HOME="$work/home" XDG_RUNTIME_DIR="$work" "$program" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  if on_wayland; then
+    # As on a Wayland session: no X server, and Qt picks its platform itself.
+    env -u DISPLAY HOME="$work/home" XDG_RUNTIME_DIR="$E2E_WAYLAND_RUNTIME" WAYLAND_DISPLAY="$E2E_WAYLAND_DISPLAY" \
+      XDG_SESSION_TYPE=wayland "$program" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  else
+    HOME="$work/home" XDG_RUNTIME_DIR="$work" "$program" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  fi
   program_pid=$!
+}
+
+# find_on_screen <colour> <length> <what>: screenshots into $work/now.png until
+# a horizontal run of at least length pixels of the colour shows, and sets
+# found_x and found_y to its left end.
+find_on_screen() {
+  wait_until run_on_screen "$1" "$2" "$3" || fail "$3 did not show"
+}
+run_on_screen() {
+  local place
+  screenshot "$work/now.png"
+  place=$(python3 "$(dirname "${BASH_SOURCE[0]}")/find_run.py" "$work/now.png" "$1" "$2") &&
+    { read -r found_x found_y <<<"$place"; return 0; }
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing $3"
+  return 1
+}
+
+main_outline="206,206,206"
+
+# find_main_window: sets window_x and window_y, the main window's screen place,
+# and on X main, its window id. On Wayland the compositor places it where it
+# likes: it is found on the screen by its grey outline's top edge.
+find_main_window() {
+  if on_wayland; then
+    find_on_screen "$main_outline" 900 "the main window"
+    window_x=$found_x
+    window_y=$found_y
+    return 0
+  fi
+  find_window "PC澜舟充值中心"
+  main=$found_window
+  window_origin "$main"
 }
 
 # find_window <caption>: sets found_window to the X window id of the visible
@@ -127,7 +170,7 @@ preview_shows_page() {
 # left edge. Mapped but not yet painted, it shows black on a bare server, and
 # black passes for a page in preview_shows_page.
 main_window_painted() {
-  [ "$(pixel "$1" "$window_x" $((window_y + 300)))" = "206,206,206" ]
+  [ "$(pixel "$1" "$window_x" $((window_y + 300)))" = "$main_outline" ]
 }
 
 # wait_for_start_up: waits until the page composed at start shows in the
@@ -169,9 +212,38 @@ message_button_blue="60,150,255"
 # A failure message (style 1) has a dark red button instead.
 message_button_red="110,0,0"
 
+# park_pointer: the mouse out of the way, in the middle of the screen's top
+# edge: weston's panel shows nothing for it there, and pixels_changed_outside
+# leaves it out. (xdotool's --sync waits long for a move to where it is.)
+park_pointer() {
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "683,0" ] || xdotool mousemove --sync 683 0
+}
+
+# message_box_shown [button colour]: screenshots into $work/now.png and tells
+# whether a message box shows its button (blue unless given) anywhere, at least
+# 400 pixels wide; sets message_box_x and message_box_y to the box's place,
+# message_button_x and message_button_y to the button's middle.
+message_box_shown() {
+  local place
+  screenshot "$work/now.png"
+  place=$(python3 "$(dirname "${BASH_SOURCE[0]}")/find_run.py" "$work/now.png" "${1:-$message_button_blue}" 400) ||
+    return 1
+  read -r message_box_x message_box_y <<<"$place"
+  message_box_y=$((message_box_y - 85))
+  message_button_x=$((message_box_x + 200))
+  message_button_y=$((message_box_y + 102))
+}
+
 # wait_for_message <what> [button colour]: waits until a message box shows its
-# button (blue unless given).
+# button (blue unless given). On Wayland the compositor places the box where
+# it likes: it is looked for on the whole screen (message_box_shown).
 wait_for_message() {
+  if on_wayland; then
+    park_pointer # the mouse over the button would show its hot colour
+    wait_until message_box_shown "${2:-}" || fail "$1: no message box"
+    return 0
+  fi
   wait_for_pixel "$message_button_x" "$message_button_y" "${2:-$message_button_blue}" "$1"
 }
 
@@ -188,6 +260,32 @@ close_message() {
 # screenshot, as one line of text to compare.
 preview_picture() {
   convert "$1" -crop "598x398+$((window_x + 10))+$((window_y + 76))" +repage rgb:- | md5sum
+}
+
+# pixels_changed_outside <png> <png> <left,top,width,height>...: how many
+# pixels differ between the screenshots outside those areas and the screen's
+# top 32 rows (weston's panel: its clock, the mouse pointer parked there).
+pixels_changed_outside() {
+  local first=$1 second=$2 area x y width height draws=()
+  shift 2
+  for area in "$@"; do
+    IFS=, read -r x y width height <<<"$area"
+    draws+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
+  done
+  draws+=(-draw "rectangle 0,0 100000,31")
+  convert "$first" -fill black "${draws[@]}" "$work/first_outside.png"
+  convert "$second" -fill black "${draws[@]}" "$work/second_outside.png"
+  compare -metric AE "$work/first_outside.png" "$work/second_outside.png" null: 2>&1
+}
+
+# clipboard_picture <png>: the clipboard's picture as another program pastes it.
+clipboard_picture() {
+  if on_wayland; then
+    env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WAYLAND_RUNTIME" WAYLAND_DISPLAY="$E2E_WAYLAND_DISPLAY" \
+      wl-paste --no-newline --type image/png >"$1"
+  else
+    xclip -selection clipboard -t image/png -o >"$1"
+  fi
 }
 
 # The page tabs stand at (621, 8); every page has its buttons at the same

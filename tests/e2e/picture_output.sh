@@ -7,12 +7,10 @@ set -uo pipefail
 program=$1
 work=$2
 . "$(dirname "$0")/e2e_lib.sh"
-need xdotool xclip import convert identify
+need xdotool import convert identify python3 "$(on_wayland && echo wl-paste || echo xclip)"
 
 start_program "$program" "$work"
-find_window "PC澜舟充值中心"
-main=$found_window
-window_origin "$main"
+find_main_window
 wait_for_start_up
 cp "$work/now.png" "$work/service_preview.png"
 
@@ -33,7 +31,7 @@ awk '{ exit !($1 > 0.02) }' "$work/tail_spread.txt" || fail "no breadcrumb text 
 # 复制剪辑板 (128 x 32 at (621, 504))
 click_at 685 520
 wait_for_message "the copy message"
-xclip -selection clipboard -t image/png -o >"$work/clipboard.png" || fail "nothing on the clipboard"
+clipboard_picture "$work/clipboard.png" || fail "nothing on the clipboard"
 read -r width height < <(identify -format '%w %h\n' "$work/clipboard.png")
 [ "$width $height" = "1280 916" ] || fail "clipboard picture is $width x $height"
 close_message copy_message

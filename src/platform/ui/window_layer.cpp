@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/ui/font_system_warmup.h"
 #include "platform/ui/picture_memory.h"
 #include "platform/ui/standard_dialog_texts.h"
+#include "platform/ui/window_placement.h"
 
 // g++ tells an address-sanitized build by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -116,6 +118,17 @@ void run_modal_loop(Window& window, const QPointer<Window>& previous) {
   if (previous && previous->isVisible()) activate_window(*previous);
 }
 
+// A modal window stands over the window it blocks, the one active before it:
+// window managers and Wayland compositors keep a transient above its parent,
+// and a compositor, where no client places its own window, may place it by
+// its parent (weston does not).
+void block_others(Window& window, const Window* blocked) {
+  window.setWindowModality(Qt::ApplicationModal);
+  if (blocked == nullptr) return;
+  window.winId();  // makes the platform window that takes the parent
+  window.windowHandle()->setTransientParent(blocked->windowHandle());
+}
+
 // The controls' face "微软雅黑" is not on Linux; an installed Chinese sans
 // face stands in. "宋体" is the display set-up's.
 void substitute_system_faces() {
@@ -157,9 +170,16 @@ class DragFilter : public QObject {
   }
 
  private:
+  // Where the program cannot move its window (Wayland), the platform moves it,
+  // asked at the press as it requires. On X11 the program moves it itself: a
+  // window manager asked at the press may hear of it only after a quick
+  // click's release and then moves the window with the mouse until the next
+  // click; asked later, it starts from the mouse's place then and the window
+  // falls behind by the first step.
   void press(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) return;
-    dragging_ = true;
+    QWindow* platform_window = window_.windowHandle();
+    dragging_ = program_places_windows() || platform_window == nullptr || !platform_window->startSystemMove();
     grab_offset_ = event.globalPosition().toPoint() - QPoint(window_.window_left(), window_.window_top());
   }
 
@@ -242,7 +262,7 @@ Window* load_window_owned(std::unique_ptr<Window> window, Window* parent, bool m
   QPointer<Window> previous(layer_window(QApplication::activeWindow()));
   // The owner is the layer's to know: a platform parent would make the window
   // a transient of it, which window managers stack above it.
-  if (modal) window->setWindowModality(Qt::ApplicationModal);
+  if (modal) block_others(*window, previous);
   window->installEventFilter(new CloseAsDestroy(*window));
   layer().windows.push_back({std::move(window), parent});
 

@@ -27,7 +27,9 @@ void start_window_layer();
 // once, then - for a visible definition - shown and, when it takes input,
 // activated, which raises got_focus. Each step after
 // created runs only if the window still exists. A modal load blocks input to
-// every other window and returns only after the window has been destroyed.
+// every other window, makes the window a transient of the one active before
+// it (kept above it, and placed by it where a Wayland compositor does so) and
+// returns only after the window has been destroyed.
 // Gives the window while it still exists after the load, else nullptr.
 Window* load_window_owned(std::unique_ptr<Window> window, Window* parent = nullptr, bool modal = false);
 
@@ -81,5 +83,6 @@ GbkText fatal_error_text(OptionalArg<std::int32_t> error_number, const GbkText& 
 [[noreturn]] void show_fatal_error(OptionalArg<std::int32_t> error_number, const GbkText& message);
 
 // Lets the user drag window by pressing the left mouse button on handle (the
-// window itself or one of its controls) and moving the mouse.
+// window itself or one of its controls) and moving the mouse. Where the
+// program cannot move its windows (Wayland), the platform moves it.
 void make_drag_handle(QWidget& handle, Window& window);

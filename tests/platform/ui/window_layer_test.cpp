@@ -191,7 +191,9 @@ TEST_F(WindowLayer, ThePlatformsLateActivationsDoNotRaiseGotFocusTwice) {
   ASSERT_NE(second, nullptr);
 }
 
-TEST_F(WindowLayer, AModalLoadReturnsOnceTheWindowIsDestroyedAndReactivatesThePreviousWindow) {
+// The box is a transient of the window it blocks, which window managers and
+// Wayland compositors keep it above and may place it by.
+TEST_F(WindowLayer, AModalLoadStandsOverThePreviousWindowReturnsOnceDestroyedAndReactivatesIt) {
   std::vector<std::string> main_log;
   auto* main = load(std::make_unique<RecordingWindow>(main_log));
   for (int i = 0; i < 5; ++i) process_events();
@@ -202,6 +204,7 @@ TEST_F(WindowLayer, AModalLoadReturnsOnceTheWindowIsDestroyedAndReactivatesThePr
   box->handlers.got_focus = [&, raw = box.get()] {
     log.push_back("got_focus");
     EXPECT_FALSE(main->isEnabled() && QApplication::activeModalWidget() == nullptr);
+    EXPECT_EQ(raw->windowHandle()->transientParent(), main->windowHandle());
     destroy_window(*raw);
   };
   EXPECT_EQ(load_window(std::move(box), nullptr, true), nullptr);

@@ -1,0 +1,7 @@
+#include "platform/ui/window_placement.h"
+
+#include <QGuiApplication>
+
+bool program_places_windows() {
+  return qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
