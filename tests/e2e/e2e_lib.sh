@@ -124,6 +124,17 @@ click_at() {
   xdotool mousemove --sync $((window_x + $1)) $((window_y + $2)) click 1
 }
 
+# drag_in_window <x> <y> <right> <down> <steps>: a press of the left button at
+# window coordinates, the mouse moved by right and down in steps, the release.
+drag_in_window() {
+  local from_x=$((window_x + $1)) from_y=$((window_y + $2)) step
+  xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
+  for step in $(seq 1 "$5"); do
+    xdotool mousemove --sync $((from_x + $3 * step / $5)) $((from_y + $4 * step / $5))
+  done
+  xdotool mouseup 1
+}
+
 # wait_for_exit: sets exit_code once the program has ended.
 wait_for_exit() {
   wait_until program_ended || { kill "$program_pid"; fail "the program did not end"; }

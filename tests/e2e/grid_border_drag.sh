@@ -18,17 +18,6 @@ column_widths_in() {
   od -An -t d4 -j $((12 + 464 + 4 * rows)) -N 8 "$1" | xargs
 }
 
-# drag_in_window <x1> <y> <x2>: presses at window coordinates, moves the mouse
-# in steps to x2 on the same line, releases.
-drag_in_window() {
-  local x=$1 y=$2 to=$3 step
-  xdotool mousemove --sync $((window_x + x)) $((window_y + y)) mousedown 1
-  for step in 1 2 3 4; do
-    xdotool mousemove --sync $((window_x + x + (to - x) * step / 4)) $((window_y + y))
-  done
-  xdotool mouseup 1
-}
-
 start_program_copy "$program" "$work"
 wait_for_start_up
 
@@ -38,8 +27,8 @@ wait_for_start_up
 # presses just left of the border, in the key column, within the border's
 # grip: the view scrolls a pressed cell into sight a moment later, and the
 # key column's cell is in sight however wide the column grows.
-drag_in_window 708 77 760
-drag_in_window 710 53 750
+drag_in_window 708 77 52 0 4
+drag_in_window 710 53 40 0 4
 # The key column's header face now reaches past the old border, to the new one at 750.
 wait_for_pixel $((window_x + 745)) $((window_y + 77)) "240,240,240" "the header after the drag of its border"
 cp "$work/now.png" "$work/dragged.png"
@@ -58,7 +47,7 @@ cp "$backup" "$locked"
 printf '\0\0\0\0\0\0\0\0' | dd of="$locked" bs=1 seek=$((12 + 44)) conv=notrunc status=none
 import_file "$locked"
 sleep 1.1
-drag_in_window 750 53 790
+drag_in_window 750 53 40 0 4
 save_button
 wait_for_message "the second backup message"
 close_message locked_backup_message

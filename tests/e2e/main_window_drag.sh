@@ -10,17 +10,6 @@ work=$2
 . "$(dirname "$0")/e2e_lib.sh"
 need xdotool import convert compare python3
 
-# drag_by <x> <y> <right> <down>: a press at window coordinates, the mouse
-# moved in 20 steps, and the release.
-drag_by() {
-  local from_x=$((window_x + $1)) from_y=$((window_y + $2)) step
-  xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
-  for step in $(seq 1 20); do
-    xdotool mousemove --sync $((from_x + $3 * step / 20)) $((from_y + $4 * step / 20))
-  done
-  xdotool mouseup 1
-}
-
 # moved_to <x> <y> <after what>: waits until the main window's outline stands
 # at that place on the screen, and takes it as the window's place.
 moved_to() {
@@ -56,10 +45,10 @@ down=80
 [ $((start_y + down + 550)) -le "$HEIGHT" ] || down=-80
 
 # The white background below the preview, then the preview itself.
-drag_by 300 520 $right $down
+drag_in_window 300 520 $right $down 20
 moved_to $((start_x + right)) $((start_y + down)) "a drag of the background"
 cp "$work/now.png" "$work/background_dragged.png"
-drag_by 300 250 $((-right / 2)) $((-down / 2))
+drag_in_window 300 250 $((-right / 2)) $((-down / 2)) 20
 moved_to $((start_x + right / 2)) $((start_y + down / 2)) "a drag of the preview"
 cp "$work/now.png" "$work/preview_dragged.png"
 
