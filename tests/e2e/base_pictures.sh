@@ -36,9 +36,7 @@ serve(port_file, respond)
 PY
 
 PAGE_MOCKUP_SERVICE="127.0.0.1:$server_port" start_program "$program" "$work/run"
-find_window "PC澜舟充值中心"
-main=$found_window
-window_origin "$main"
+find_main_window
 
 # A point of the preview's client area (598 x 398 at (10, 76)) near its lower
 # left corner, where no item text or picture stands on either template.
@@ -70,9 +68,7 @@ wait_for_exit
 mkdir -p "$work/no_curl" && : >"$work/no_curl/libcurl.so.4"
 LD_LIBRARY_PATH="$work/no_curl" PAGE_MOCKUP_SERVICE="127.0.0.1:$server_port" start_program "$program" \
   "$work/run_without_curl"
-find_window "PC澜舟充值中心"
-main=$found_window
-window_origin "$main"
+find_main_window
 wait_for_start_up
 cp "$work/now.png" "$work/without_curl.png"
 colour=$(pixel "$work/without_curl.png" $((window_x + 10 + 6)) $((window_y + 76 + 390)))

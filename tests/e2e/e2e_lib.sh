@@ -347,9 +347,7 @@ start_program_copy() {
   rm -rf "$2" && mkdir -p "$run"
   cp "$1" "$run/page-mockup" || fail "cannot copy the program"
   start_program "$run/page-mockup" "$2/session"
-  find_window "PC澜舟充值中心"
-  main=$found_window
-  window_origin "$main"
+  find_main_window
 }
 
 # start_loopback_server <port file> <arguments>... with the server's Python on

@@ -47,17 +47,16 @@ finish() {
 }
 trap finish EXIT
 
-# within <seconds> <what> <pid> <command>...: waits until the command succeeds
-# while the process lives.
-within() {
-  local seconds=$1 what=$2 pid=$3
-  shift 3
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" >/dev/null 2>&1 && return 0
+# within_30s <what> <pid> <command>...: waits until the command succeeds while
+# the process lives; a loaded machine may take its time to start it.
+within_30s() {
+  local what=$1 pid=$2 deadline=$((SECONDS + 30))
+  shift 2
+  until "$@" >/dev/null 2>&1; do
     kill -0 "$pid" 2>/dev/null || say_fail "$what ended at start"
+    [ "$SECONDS" -lt "$deadline" ] || say_fail "$what did not come up within 30 s"
     sleep 0.1
   done
-  say_fail "$what did not come up within $seconds s"
 }
 
 # -noreset: the server would otherwise start over as its last client leaves
@@ -66,10 +65,10 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$state/disp
 started+=($!)
 # The server writes its display number once it takes connections.
 display_written() { grep -q '^[0-9][0-9]*$' "$state/display"; }
-within 30 "Xvfb" "${started[0]}" display_written
+within_30s "Xvfb" "${started[0]}" display_written
 export DISPLAY=":$(cat "$state/display")"
 unset XAUTHORITY
-within 30 "Xvfb on $DISPLAY" "${started[0]}" xdpyinfo
+within_30s "Xvfb on $DISPLAY" "${started[0]}" xdpyinfo
 
 # A compositing manager tells of itself by owning this selection.
 compositor_up() { python3 "$(dirname "$0")/x_selection_owned.py" _NET_WM_CM_S0; }
@@ -78,13 +77,13 @@ window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 if [[ "$desktop" == composited* ]]; then
   xcompmgr >"$state/xcompmgr.log" 2>&1 &
   started+=($!)
-  within 30 "xcompmgr" "${started[-1]}" compositor_up
+  within_30s "xcompmgr" "${started[-1]}" compositor_up
 fi
 if [[ "$desktop" == *openbox ]]; then
   # openbox keeps its own files under a home of its own, gone afterwards.
   HOME="$state" openbox >"$state/openbox.log" 2>&1 &
   started+=($!)
-  within 30 "openbox" "${started[-1]}" window_manager_up
+  within_30s "openbox" "${started[-1]}" window_manager_up
 fi
 
 # weston's shell is up once it has painted the desktop's background.
@@ -105,8 +104,7 @@ if [ "$desktop" = weston ]; then
     --use-pixman --idle-time=0 \
     --socket="$E2E_WAYLAND_DISPLAY" --width="${screen%x*}" --height="${screen#*x}" >"$state/weston.log" 2>&1 &
   started+=($!)
-  # Its start-up, nested in a busy machine, takes a while.
-  within 30 "weston" "${started[-1]}" weston_shell_up
+  within_30s "weston" "${started[-1]}" weston_shell_up
 fi
 
 # Ended well within the tests' own time limit, so that the clean-up above runs.

@@ -8,9 +8,7 @@ work=$2
 need xdotool import convert
 
 start_program "$program" "$work"
-find_window "PC澜舟充值中心"
-main=$found_window
-window_origin "$main"
+find_main_window
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 550 ] || fail "main window is ${WIDTH}x$HEIGHT, expected 900x550"
 # Centred on the 1280 x 1024 screen.

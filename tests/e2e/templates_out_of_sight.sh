@@ -12,9 +12,7 @@ work=$2
 need xdotool xwininfo xprop import convert display
 
 start_program "$program" "$work"
-find_window "PC澜舟充值中心"
-main=$found_window
-window_origin "$main"
+find_main_window
 wait_for_start_up
 
 # template_window <width> <height>: sets found_window to the program's window
